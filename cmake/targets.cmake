@@ -1,0 +1,19 @@
+# Compiler settings that every target of the game shares.
+add_library(ringfall_options INTERFACE)
+target_compile_options(ringfall_options INTERFACE
+  -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+if(RINGFALL_WERROR)
+  target_compile_options(ringfall_options INTERFACE -Werror)
+endif()
+if(RINGFALL_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_compile_options(ringfall_options INTERFACE ${sanitizers})
+  target_link_options(ringfall_options INTERFACE ${sanitizers})
+endif()
+
+# Sets `out` to every .cpp file below the given folders.
+function(ringfall_sources out)
+  list(TRANSFORM ARGN APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+struct ApplicationSettings {
+  std::string name;
+  uint64_t seed = 1;
+  // Where preferences are kept; empty keeps them in memory.
+  std::string dataFolder;
+  Vec2 screenSize{1280, 720};
+};
+
+// One run of a program: a scene with its input, storage and sound. It needs no window; time and
+// input are handed in, so the same seed and input give the same run. Destroying it quits the run.
+class Application {
+ public:
+  explicit Application(ApplicationSettings settings);
+  ~Application();
+
+  static Application& Current();
+  const ApplicationSettings& Settings() const;
+  Scene& GetScene();
+
+  // Delivers posted input and native messages, and runs one frame of the scene. Does nothing
+  // while the application is paused.
+  void RunFrame(float realSeconds);
+  // Pausing releases every finger and key.
+  void SetPaused(bool paused);
+  bool IsPaused() const;
+
+  int targetFrameRate = 60;
+
+  // Draws the scene as it is now into a PNG file. It needs no display; throws when it fails.
+  void SaveScreenshot(const std::string& file);
+};
+
+// Opens a window and the sound device, calls `load` to fill the scene, and runs frames until the
+// window is closed. Returns the process's exit status, having said what to do about any failure.
+int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load);
+
+// $XDG_DATA_HOME/<name>, or its usual default.
+std::string DefaultDataFolder(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/controls.h"
+
+// The on-screen controls. Keys work them as extra fingers that land on them through the canvas, so
+// whatever covers a control blocks its keys too. Hiding a control releases it.
+namespace engine {
+
+// A stick that centres wherever a finger lands in its rect. The Left, Right and Down keys press it
+// at `keyPoint` and push it their way.
+class FloatingStick : public Control {
+ public:
+  FloatingStick(std::string xAxis, std::string yAxis);
+
+  // In canvas units: the travel that gives an axis of 1, and the travel that is ignored. An axis
+  // also reads 0 while the push is mostly along the other one, so a thumb can crouch on the spot.
+  float radius = 110;
+  float deadZone = 18;
+  // In the node's space.
+  Vec2 keyPoint;
+  // Its local position follows the finger's offset, within the radius.
+  Handle<Node> thumb;
+
+  // With the screen point.
+  Event<Vec2> onPress;
+  // With the direction and the thumb's position.
+  Event<Vec2, Vec2> onMove;
+  Event<> onRelease;
+};
+
+// A named button that acts when a finger lands on it. The Jump key presses its centre.
+class TouchButton : public Control {
+ public:
+  explicit TouchButton(std::string name);
+};
+
+}  // namespace engine
