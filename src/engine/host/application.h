@@ -38,6 +38,11 @@ class Application {
 
   // Draws the scene as it is now into a PNG file. It needs no display; throws when it fails.
   void SaveScreenshot(const std::string& file);
+
+ private:
+  ApplicationSettings m_Settings;
+  Scene m_Scene;
+  bool m_Paused = false;
 };
 
 // Opens a window and the sound device, calls `load` to fill the scene, and runs frames until the

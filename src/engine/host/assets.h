@@ -32,10 +32,19 @@ class AssetValue {
 
   // For the reader's own checks.
   [[noreturn]] void Reject(std::string_view why) const;
+
+  struct Place;
+  explicit AssetValue(std::shared_ptr<const Place> place) : m_Place(std::move(place)) {}
+
+ private:
+  std::shared_ptr<const Place> m_Place;
 };
 
 // The files in the assets folder beside the executable.
 namespace Assets {
+
+// Looks in another folder from now on; empty goes back to the usual one.
+void UseFolder(std::string folder);
 
 std::string FullPath(std::string_view file);
 std::string ReadFile(std::string_view file);

@@ -22,7 +22,9 @@ std::string Lookup(std::string_view table, std::string_view key,
 // Fills {0}, {1}, ... in any text.
 std::string Fill(std::string_view format, const std::vector<std::string>& arguments);
 
-// The index of the available locale that suits the system's language best.
+// The system's languages ("zh-CN", "en"), the favourite first. A window hands them in.
+void SetSystemLanguages(std::vector<std::string> languages);
+// The index of the available locale that suits them best, or else of English.
 int SystemPreference();
 
 }  // namespace engine::Locale

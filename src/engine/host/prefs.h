@@ -13,6 +13,7 @@ void UseFolder(std::string folder);
 const std::string& Folder();
 
 bool Has(std::string_view key);
+// A file that cannot be read gives an empty text, and one of absurd size only its beginning.
 std::optional<std::string> Read(std::string_view key);
 // Atomic and durable. Returns whether it succeeded.
 bool Write(std::string_view key, std::string_view text);
