@@ -12,6 +12,7 @@
 #include "engine/host/native_bridge.h"
 #include "engine/host/prefs.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ std::filesystem::path HomeFolder() {
 Application::Application(ApplicationSettings settings)
     : m_Settings(std::move(settings)), m_Scene(m_Settings.seed) {
   Prefs::UseFolder(m_Settings.dataFolder);
+  SetScreenSize(m_Settings.screenSize);
   current = this;
 }
 
