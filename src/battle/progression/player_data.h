@@ -25,7 +25,7 @@ struct PlayerAtrbLevel {
 // A run's progression. A game starts from one, the starting asset or a run save, and changes only
 // its own DeepClone of it.
 struct PlayerData {
-  static constexpr char kPath[] = "ScriptableOjbs/Config/PlayerData";
+  static constexpr char kPath[] = "ScriptableOjbs/PlayerData";
   // Throws an AssetError when the asset lacks a card attribute or a special upgrade.
   static PlayerData Load(std::string_view path);
 
