@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/speaker_thread.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+// The scene's record of what is sounding and how loudly, behind the interface of audio.h. It
+// answers every question itself and only tells the sound card, if there is one, what to do.
+class Mixer : public Service {
+ public:
+  Mixer();
+  ~Mixer() override;
+
+  static Mixer& Current() { return Scene::Current().GetService<Mixer>(); }
+
+  void OpenSpeakers();
+  void OpenLoopback();
+  std::vector<float> Record(float seconds);
+  void LogProblems();
+
+  int NewVoice() { return ++m_LastVoice; }
+  void Play(int voice, const AudioSource& source);
+  void Stop(int voice);
+  bool IsPlaying(int voice) const;
+  void Release(int voice);
+
+  void PlayMusic(std::shared_ptr<MusicStream> music, std::string bus);
+  void StopMusic(const MusicStream& music);
+
+  void SetPaused(bool paused);
+  bool IsPaused() const { return m_PausedAt.has_value(); }
+  void SetDecibels(std::string_view parameter, float decibels);
+  float Decibels(std::string_view parameter) const;
+  void SetBusVolume(std::string_view bus, float volume);
+  float BusVolume(std::string_view bus) const;
+
+ private:
+  struct Voice {
+    double endsAt = 0;
+    float volume = 1;
+    std::string parameter;
+  };
+
+  // Real time, less the time spent paused.
+  double Now() const;
+  float Gain(const Voice& voice) const;
+  void Send(SpeakerThread::Command command);
+  void SendMusic();
+  void SendMusicGain();
+  void CatchUpNewCard();
+
+  std::map<int, Voice> m_Voices;
+  int m_LastVoice = 0;
+  std::map<std::string, float, std::less<>> m_Decibels;
+  std::map<std::string, float, std::less<>> m_BusVolumes;
+  std::shared_ptr<MusicStream> m_Music;
+  std::string m_MusicBus;
+  std::optional<double> m_PausedAt;
+  double m_TimePaused = 0;
+  std::unique_ptr<SpeakerThread> m_Speakers;
+  std::unique_ptr<SoundCard> m_Loopback;
+};
+
+}  // namespace engine
