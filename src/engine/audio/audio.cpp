@@ -65,7 +65,7 @@ float MusicEmitter::Parameter(std::string_view name) const { return m_Values[Ind
 namespace Audio {
 
 void OpenDevice() { Mixer::Current().OpenSpeakers(); }
-void Update() { Mixer::Current().LogProblems(); }
+void Update() { Mixer::Current().Update(); }
 void SetPaused(bool paused) { Mixer::Current().SetPaused(paused); }
 bool IsPaused() { return Mixer::Current().IsPaused(); }
 

@@ -70,7 +70,8 @@ class MusicEmitter : public Component {
   // Throws an AssetError when the clips do not fit together.
   explicit MusicEmitter(MusicDefinition definition);
 
-  // It plays until this component is destroyed or another one starts.
+  // It begins at the frame's end, and plays until this component is destroyed or another one
+  // starts.
   void Play();
   // Both throw for a name that the definition lacks.
   void SetParameter(std::string_view name, float value);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/audio/sound_card.h"
 #include "engine/core/log.h"
@@ -37,17 +38,23 @@ void Mixer::OpenLoopback() {
 
 void Mixer::CatchUpNewCard() {
   Send([paused = IsPaused()](SoundCard& card) { card.SetPaused(paused); });
-  SendMusic();
+  m_MusicChanged = true;
 }
 
 std::vector<float> Mixer::Record(float seconds) {
   if (!m_Loopback) throw std::logic_error("only the loopback sound device can be recorded");
   std::vector<float> samples(2 * std::lround(seconds * Audio::kLoopbackRate));
+  Update();
   m_Loopback->Render(samples);
   return samples;
 }
 
-void Mixer::LogProblems() {
+void Mixer::Update() {
+  // Music waits for the frame's end, so that it is never heard before its volume has been set.
+  if (std::exchange(m_MusicChanged, false)) {
+    SendMusicGain();
+    Send([music = m_Music](SoundCard& card) { card.SetMusic(music); });
+  }
   if (!m_Speakers) return;
   for (const std::string& line : m_Speakers->TakeProblems()) Log::Alert(LogLevel::Warning, line);
 }
@@ -89,16 +96,11 @@ void Mixer::Release(int voice) {
 void Mixer::PlayMusic(std::shared_ptr<MusicStream> music, std::string bus) {
   m_Music = std::move(music);
   m_MusicBus = std::move(bus);
-  SendMusic();
+  m_MusicChanged = true;
 }
 
 void Mixer::StopMusic(const MusicStream& music) {
   if (m_Music.get() == &music) PlayMusic(nullptr, {});
-}
-
-void Mixer::SendMusic() {
-  SendMusicGain();
-  Send([music = m_Music](SoundCard& card) { card.SetMusic(music); });
 }
 
 void Mixer::SendMusicGain() {

@@ -25,7 +25,7 @@ class Mixer : public Service {
   void OpenSpeakers();
   void OpenLoopback();
   std::vector<float> Record(float seconds);
-  void LogProblems();
+  void Update();
 
   int NewVoice() { return ++m_LastVoice; }
   void Play(int voice, const AudioSource& source);
@@ -54,7 +54,6 @@ class Mixer : public Service {
   double Now() const;
   float Gain(const Voice& voice) const;
   void Send(SpeakerThread::Command command);
-  void SendMusic();
   void SendMusicGain();
   void CatchUpNewCard();
 
@@ -64,6 +63,7 @@ class Mixer : public Service {
   std::map<std::string, float, std::less<>> m_BusVolumes;
   std::shared_ptr<MusicStream> m_Music;
   std::string m_MusicBus;
+  bool m_MusicChanged = false;
   std::optional<double> m_PausedAt;
   double m_TimePaused = 0;
   std::unique_ptr<SpeakerThread> m_Speakers;
