@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
 
@@ -8,6 +10,26 @@ namespace engine {
 // The drawing surface's size in pixels. Screen points count from its lower left corner.
 Vec2 ScreenSize();
 void SetScreenSize(Vec2 pixels);
+
+// How a camera maps the world onto the screen at one moment.
+struct Projection {
+  Vec3 eye;
+  Vec2 screenCenter;
+  // Pixels for each unit; with perspective, at a depth of 1.
+  float zoom = 1;
+  bool perspective = false;
+
+  // Whatever is nearer than this to a perspective camera, or behind it, is not seen.
+  static constexpr float kNearest = 0.1f;
+
+  bool Sees(float z) const { return !perspective || z - eye.z >= kNearest; }
+  float PixelsPerUnit(float z) const {
+    return !perspective ? zoom : zoom / (Sees(z) ? z - eye.z : kNearest);
+  }
+  Vec2 ToScreen(Vec3 point) const {
+    return screenCenter + (point - eye).XY() * PixelsPerUnit(point.z);
+  }
+};
 
 // Looks along +z from its node. The world camera has perspective and draws everything that is not
 // below an interface camera; that one has none, and draws its own subtree on top.
@@ -18,6 +40,8 @@ class Camera : public Component {
   explicit Camera(Kind kind) : m_Kind(kind) {}
   // The scene's world camera; throws when there is none.
   static Camera& Main();
+  // The scene's first camera of that kind, or null.
+  static Camera* Find(Kind kind);
 
   Kind GetKind() const { return m_Kind; }
 
@@ -30,6 +54,7 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec3 point) const;
   // The point seen there that lies `depth` in front of the camera.
   Vec3 ScreenToWorld(Vec2 point, float depth) const;
+  Projection GetProjection() const;
 
  private:
   Kind m_Kind;
@@ -45,6 +70,18 @@ class FollowRig : public Component {
   Vec2 lag{0.15f, 0.3f};
 
   void Jolt(float strength, float seconds);
+
+  void OnLateFrame() override;
+
+ private:
+  float ShakeStrength() const;
+
+  // The point that the offset counts from; none before the first frame with a target.
+  std::optional<Vec3> m_Focus;
+  Vec3 m_Shake;
+  float m_JoltStrength = 0;
+  float m_JoltSeconds = 0;
+  float m_JoltLeft = 0;
 };
 
 // Shakes the main camera's rig, in game time.

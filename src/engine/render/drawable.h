@@ -21,7 +21,8 @@ class Drawable : public Component {
   // None means the standard one.
   std::shared_ptr<Material> material;
 
-  // The painter is set to the node's drawn pose, opacity and flash, and to the fields above.
+  // The painter is set to the node's drawn pose, opacity and flash, and to `additive` and
+  // `material`. Applying `color` is up to the drawable.
   virtual void Draw(Painter& painter) = 0;
 
   Drawable* AsDrawable() final { return this; }

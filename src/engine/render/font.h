@@ -12,7 +12,7 @@ enum class Weight { Regular, Bold };
 // Lengths are for a font size of 1, from the pen on the baseline.
 struct Glyph {
   float advance = 0;
-  // The quad to draw, empty for a blank, and its place in Mesh::Texture::Glyphs.
+  // The quad to draw, empty for a blank, and its place in Mesh::Texture::Glyphs, in texels.
   Bounds quad, uv;
 };
 

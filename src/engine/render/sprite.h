@@ -23,9 +23,13 @@ class Sprite {
   Vec2 Size() const;
 
   struct Entry;
+  struct Raster;
 
  private:
   friend class Painter;
+  // The picture in the sprite texture, sharp when one of its pixels covers `scale` on screen.
+  const Raster& Prepare(float scale) const;
+
   Entry* m_Entry = nullptr;
 };
 

@@ -1,0 +1,179 @@
+#include "engine/render/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "engine/host/assets.h"
+#include "engine/render/atlas.h"
+#include "engine/render/sprite_raster.h"
+
+namespace engine {
+
+struct Sprite::Entry {
+  struct Level {
+    float scale;
+    Raster raster;
+  };
+
+  std::string name, svg;
+  Vec2 size;
+  // From small to large, each rasterised when it is first shown.
+  std::vector<Level> levels;
+};
+
+namespace {
+
+// Limits on a raster's longer side and on its area, in texels.
+constexpr float kSmallestSide = 8;
+constexpr float kLargestSide = 2000;
+constexpr float kLargestArea = 1000 * 1000;
+// Marks a picture of nothing but gradients, which gains nothing from being rasterised larger.
+constexpr std::string_view kSoftMark = "data-soft=";
+
+// A large raster is drawn as a grid of tiles if that leaves out enough, as inside a ring.
+constexpr int kSmallestTile = 32;
+constexpr int kMostTilesAcross = 16;
+constexpr float kWorthTiling = 0.8f;
+
+float ReadLength(const Sprite::Entry& entry, std::string_view key) {
+  const size_t at = entry.svg.find(fmt::format(" {}=\"", key));
+  const int length = at == std::string::npos ? 0 : std::atoi(&entry.svg[at + key.size() + 3]);
+  if (length <= 0) throw AssetError(fmt::format("art/{}.svg: \"{}\" is missing", entry.name, key));
+  return static_cast<float>(length);
+}
+
+Sprite::Entry ReadEntry(std::string_view name) {
+  Sprite::Entry entry{std::string(name), Assets::ReadFile(fmt::format("art/{}.svg", name))};
+  entry.size = {ReadLength(entry, "width"), ReadLength(entry, "height")};
+
+  const float side = std::max(entry.size.x, entry.size.y);
+  float scale =
+      std::min(kLargestSide / side, std::sqrt(kLargestArea / entry.size.x / entry.size.y));
+  if (entry.svg.find(kSoftMark) != std::string::npos) scale = std::min(scale, 1.f);
+  do {
+    entry.levels.insert(entry.levels.begin(), {scale});
+    scale /= kRasterStep;
+  } while (scale * side >= kSmallestSide);
+  return entry;
+}
+
+// A rasterised picture. Reading beyond an edge repeats it, so stretched and tiled art has no seams.
+class Bitmap {
+ public:
+  Bitmap(const Sprite::Entry& entry, float scale) {
+    const int width = static_cast<int>(std::ceil(entry.size.x * scale));
+    m_Extent = entry.size * (width / entry.size.x);
+    SDL_RWops* source = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
+    m_Surface.reset(IMG_LoadSizedSVG_RW(source, width, 0));
+    SDL_RWclose(source);
+    if (!m_Surface) throw AssetError(fmt::format("art/{}.svg: {}", entry.name, IMG_GetError()));
+    // A last column or row that the picture only partly covers would be wrongly translucent.
+    m_LastX = std::min(width, m_Surface->w) - 1;
+    m_LastY = std::clamp(static_cast<int>(m_Extent.y + 0.01f), 1, m_Surface->h) - 1;
+  }
+
+  // The picture's exact size in texels.
+  Vec2 Extent() const { return m_Extent; }
+  Atlas::Region Whole() const { return {0, 0, m_Surface->w, m_Surface->h}; }
+
+  PackedColor At(int x, int y) const {
+    const uint8_t* p = static_cast<const uint8_t*>(m_Surface->pixels) +
+                       std::clamp(y, 0, m_LastY) * m_Surface->pitch + std::clamp(x, 0, m_LastX) * 4;
+    const auto weigh = [&](int value) { return static_cast<uint8_t>((value * p[3] + 127) / 255); };
+    return {weigh(p[0]), weigh(p[1]), weigh(p[2]), p[3]};
+  }
+
+  // The part of a region on which anything shows, allowing for the blur of filtering.
+  Atlas::Region Trim(const Atlas::Region& region) const {
+    const int right = region.x + region.width, bottom = region.y + region.height;
+    int minX = right, maxX = region.x, minY = bottom, maxY = region.y;
+    for (int y = region.y - 1; y <= bottom; ++y) {
+      for (int x = region.x - 1; x <= right; ++x) {
+        if (At(x, y).a == 0) continue;
+        minX = std::min(minX, x - 1), maxX = std::max(maxX, x + 2);
+        minY = std::min(minY, y - 1), maxY = std::max(maxY, y + 2);
+      }
+    }
+    minX = std::max(minX, region.x), minY = std::max(minY, region.y);
+    return {minX, minY, std::min(maxX, right) - minX, std::min(maxY, bottom) - minY};
+  }
+
+ private:
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> m_Surface{nullptr, SDL_FreeSurface};
+  Vec2 m_Extent;
+  int m_LastX = 0, m_LastY = 0;
+};
+
+std::vector<Atlas::Region> Tile(const Bitmap& bitmap, const Atlas::Region& used) {
+  const int columns = std::clamp(used.width / kSmallestTile, 1, kMostTilesAcross);
+  const int rows = std::clamp(used.height / kSmallestTile, 1, kMostTilesAcross);
+  std::vector<Atlas::Region> tiles;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const int x = used.width * column / columns, y = used.height * row / rows;
+      const Atlas::Region tile{used.x + x, used.y + y, used.width * (column + 1) / columns - x,
+                               used.height * (row + 1) / rows - y};
+      if (bitmap.Trim(tile).width > 0) tiles.push_back(tile);
+    }
+  }
+  if (tiles.size() > kWorthTiling * rows * columns) return {used};
+  return tiles;
+}
+
+Sprite::Raster Rasterise(const Sprite::Entry& entry, float scale) {
+  Atlas& atlas = Atlas::Sprites();
+  const Bitmap bitmap(entry, scale);
+  const Atlas::Region used = bitmap.Trim(bitmap.Whole());
+  if (used.width <= 0) return {{}, atlas.Version()};
+
+  // One texel of padding all round keeps the neighbours out of the filtering.
+  const Vec2 corner = atlas.Add(used.width + 2, used.height + 2, [&](int x, int y) {
+    return bitmap.At(used.x + x - 1, used.y + y - 1);
+  });
+  const Vec2 toAtlas = corner + Vec2(1 - used.x, 1 - used.y);
+  const Vec2 extent = bitmap.Extent();
+  const auto share = [&](Vec2 texel) { return Vec2(texel.x / extent.x, 1 - texel.y / extent.y); };
+
+  Sprite::Raster raster{{}, atlas.Version()};
+  for (const Atlas::Region& tile : Tile(bitmap, used)) {
+    const Vec2 lowerLeft(tile.x, std::min<float>(tile.y + tile.height, extent.y));
+    const Vec2 upperRight(std::min<float>(tile.x + tile.width, extent.x), tile.y);
+    raster.pieces.push_back(
+        {{share(lowerLeft), share(upperRight)}, {lowerLeft + toAtlas, upperRight + toAtlas}});
+  }
+  return raster;
+}
+
+}  // namespace
+
+Sprite Sprite::Load(std::string_view name) {
+  static std::map<std::string, Entry, std::less<>> entries;
+  auto found = entries.find(name);
+  if (found == entries.end()) found = entries.emplace(name, ReadEntry(name)).first;
+  Sprite sprite;
+  sprite.m_Entry = &found->second;
+  return sprite;
+}
+
+std::string_view Sprite::Name() const { return m_Entry ? m_Entry->name : std::string_view(); }
+
+Vec2 Sprite::Size() const { return m_Entry ? m_Entry->size : Vec2(); }
+
+const Sprite::Raster& Sprite::Prepare(float scale) const {
+  const Atlas& atlas = Atlas::Sprites();
+  const float wanted = scale * atlas.Detail();
+  auto level = m_Entry->levels.begin();
+  while (level->scale < wanted && level + 1 != m_Entry->levels.end()) ++level;
+  if (level->raster.atlasVersion != atlas.Version()) {
+    level->raster = Rasterise(*m_Entry, level->scale);
+  }
+  return level->raster;
+}
+
+}  // namespace engine
