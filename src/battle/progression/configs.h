@@ -42,8 +42,8 @@ struct PlayerUpGrdCfg {
 // How objectives and attributes are presented, and the shop's prices. Every string is a text key.
 struct GameCfg {
   struct RoundSubTxtCfg {
-    std::string TargetName;
-    std::string TargetSub;  // {0} is the goal, where the objective has one
+    std::string TargetName;  // follows a bare colon, so its text begins with a space
+    std::string TargetSub;   // {0} is the goal, where the objective has one
     engine::Sprite TargetIcon;
     engine::Color ThemeColor;
   };
@@ -58,6 +58,9 @@ struct GameCfg {
   static constexpr char kPath[] = "ScriptableOjbs/Config/GameCfg";
   // Throws an AssetError that names the key of whatever is missing or unusable.
   static GameCfg Load(std::string_view path);
+
+  // Whether the shop has a price for every step from these thresholds down to their floors.
+  bool HasPricesFor(const SkillThresholds& thresholds) const;
 
   engine::OrderedMap<RoundType, RoundSubTxtCfg> RoundCfgs;
   engine::OrderedMap<PlayerAtrbType, SkillSubCfg> SkillCfgs;

@@ -55,6 +55,13 @@ void PlayerData::SetLevelByAtrb() {
   ExpLv = Level;
 }
 
+bool PlayerData::HasTheCardAtrbs() const {
+  return PlayerAtrbLv.size() == kCardAtrbs.size() &&
+         std::ranges::all_of(kCardAtrbs, [this](PlayerAtrbType type) {
+           return std::ranges::count(PlayerAtrbLv, type, &PlayerAtrbLevel::Type) == 1;
+         });
+}
+
 PlayerGameRunningData PlayerGameRunningData::Init(const PlayerUpGrdCfg& cfg,
                                                   ringfall::PlayerData data) {
   PlayerGameRunningData run;

@@ -13,6 +13,9 @@ namespace ringfall {
 
 struct PlayerUpGrdCfg;
 
+// The last trade-off card can raise an attribute from 9, and so one past the chart's end.
+inline constexpr int kHighestAtrbLv = 11;
+
 // One attribute of a run.
 struct PlayerAtrbLevel {
   PlayerAtrbType Type = PlayerAtrbType::MaxHP;
@@ -37,6 +40,8 @@ struct PlayerData {
   void StrToEnum();
   // Sets Level and ExpLv to the number of cards that these attributes and upgrades stand for.
   void SetLevelByAtrb();
+  // Whether it lists each card attribute once, and no other.
+  bool HasTheCardAtrbs() const;
 
   // Toward the next skill point.
   int Exp = 0;
