@@ -1,25 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/color.h"
+#include "engine/animation/track.h"
 #include "engine/scene/node.h"
-#include "engine/time/ease.h"
 
 namespace engine {
-
-// A value at a time of a clip, reached from the key before it with `ease`.
-template <class T>
-struct Key {
-  float time;
-  T value;
-  Ease ease = Ease::InOutSine;
-};
-template <class T>
-using Keys = std::vector<Key<T>>;
 
 // Keyframe tracks and events over a length of time. A clip is built by its template, bound to the
 // very nodes that it moves; a track whose node is gone is skipped.
@@ -29,10 +17,12 @@ class Clip {
  public:
   Clip(std::string name, float length);
 
-  const std::string& Name() const;
-  float Length() const;
+  const std::string& Name() const { return m_Name; }
+  float Length() const { return m_Length; }
   Clip& Looping();
+  const std::vector<Track>& Tracks() const { return m_Tracks; }
 
+  // Keys go in order of time; a track without any, or out of order, throws.
   // Local position, local angle about z, and local scale (even, or along x and y).
   Clip& Move(Node& node, Keys<Vec2> keys);
   Clip& Turn(Node& node, Keys<float> keys);
@@ -44,12 +34,30 @@ class Clip {
   // Whether the node is active; each key holds until the next.
   Clip& Show(Node& node, Keys<bool> keys);
   Clip& Tint(Drawable& drawable, Keys<Color> keys);
-  // Any other number: a field of `owner`, or whatever `set` does while `owner` exists.
+  // Any other number: a field of `owner`, or whatever `set` does while `owner` exists. A state
+  // machine cannot read what `set` sets, so it neither blends nor restores that.
   Clip& Value(Object& owner, float& field, Keys<float> keys);
   Clip& Value(Object& owner, std::function<void(float)> set, Keys<float> keys);
 
   // An event. None is skipped however long a frame is, and each sees the pose of its own time.
   Clip& Call(float time, std::function<void()> event);
+
+ private:
+  friend class ClipRunner;
+
+  struct Cue {
+    float time;
+    std::function<void()> event;
+  };
+
+  template <class T>
+  Clip& AddTrack(Property property, Keys<T> keys);
+
+  std::string m_Name;
+  float m_Length;
+  bool m_Looping = false;
+  std::vector<Track> m_Tracks;
+  std::vector<Cue> m_Cues;  // in order of time
 };
 
 }  // namespace engine

@@ -1,20 +1,19 @@
 #pragma once
 
+#include <list>
 #include <string_view>
 
-#include "engine/animation/clip.h"
+#include "engine/animation/clip_runner.h"
 
 namespace engine {
 
 // Plays one of its named clips at a time. A clip started while the node is inactive plays once it
 // is shown; deactivating the node stops a running clip. A clip's first pose shows at once, and its
 // last one stays.
-class ClipPlayer : public Component {
+class ClipPlayer : public ClipRunner {
  public:
   // Plays the default clip each time the node is shown.
   bool playOnEnable = false;
-  // Goes on while the time scale is 0.
-  bool realTime = false;
 
   // The first clip is the default one. The reference stays valid.
   Clip& AddClip(std::string name, float length);
@@ -23,9 +22,23 @@ class ClipPlayer : public Component {
   void Play();
   void Play(std::string_view name);
   void Stop();
-  bool IsPlaying() const;
+  bool IsPlaying() const { return m_Status != Status::Stopped; }
   // The clip that is playing or played last; empty before the first.
-  std::string_view CurrentClip() const;
+  std::string_view CurrentClip() const { return ClipName(); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAnimate() override;
+
+ private:
+  enum class Status { Stopped, WaitingToBeShown, Playing };
+
+  void Start(const Clip& clip);
+  void ShowPose() override;
+  bool IsInterrupted() const override { return m_Status != Status::Playing; }
+
+  std::list<Clip> m_Clips;
+  Status m_Status = Status::Stopped;
 };
 
 }  // namespace engine

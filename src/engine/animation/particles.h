@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
 
@@ -40,19 +42,44 @@ struct ParticleSettings {
   bool attached = false;
 };
 
-// Short-lived sprites thrown from the node, in game time. They are only for looks.
+// Short-lived sprites thrown from the node, in game time. They are only for looks. Their
+// sizes and speeds grow with the node's world scale, and hiding the node clears them.
 class ParticleEmitter : public Drawable {
  public:
   explicit ParticleEmitter(ParticleSettings settings, Color color = kWhite);
 
   ParticleSettings settings;
 
+  // The burst leaves in the next animation step, so the node may still be placed and scaled.
   void Play();
   // Stops emitting and removes every particle.
   void Clear();
-  bool IsPlaying() const;
+  bool IsPlaying() const { return m_Emitting || !m_Particles.empty(); }
+  size_t ParticleCount() const { return m_Particles.size(); }
 
+  void OnEnable() override;
+  void OnDisable() override { Clear(); }
+  void OnAnimate() override;
   void Draw(Painter& painter) override;
+
+ private:
+  // In the world, or in the node's space when attached.
+  struct Particle {
+    Vec3 position;
+    Vec2 velocity;
+    float gravity, size, angle, spin, life;
+    float age = 0;
+  };
+
+  void MoveParticles(float seconds);
+  int TakeDueCount(float seconds);
+  void Emit(int count);
+
+  std::vector<Particle> m_Particles;
+  bool m_Emitting = false;
+  float m_EmittedFor = 0;
+  // Particles owed by the burst and the rate; the fraction carries over.
+  float m_Due = 0;
 };
 
 }  // namespace engine

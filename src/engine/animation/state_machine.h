@@ -1,17 +1,25 @@
 #pragma once
 
+#include <list>
+#include <optional>
 #include <string_view>
 
-#include "engine/animation/clip.h"
+#include "engine/animation/clip_runner.h"
+#include "engine/animation/pose_blender.h"
 
 namespace engine {
 
 // Chooses among clips by flags and triggers that the rules set. The first state is the initial
 // one, entered again whenever the node is shown. Of the transitions that apply, the first one added
 // is taken, with a short blend; whatever the new state does not animate returns to the pose that
-// the template gave it. Disabling the component holds the pose. A trigger lasts until the next
-// frame's transitions have seen it, and is dropped while the machine is not running.
-class StateMachine : public Component {
+// the template gave it. Disabling the component holds the pose.
+//
+// A trigger lasts until the next frame in which time passes. Triggers are followed in the order in
+// which they were set, except that one leading to a final state goes first. One set while the
+// machine is not running is dropped, unless the machine starts to run within that frame.
+class StateMachine : public ClipRunner {
+  struct State;
+
  public:
   // As a transition's source: every state but its target (a trigger restarts that one too).
   static constexpr std::string_view kAnyState = "*";
@@ -22,11 +30,29 @@ class StateMachine : public Component {
     Transition& OnTrigger(std::string trigger);
     Transition& If(std::string flag, bool value = true);
     Transition& AtEnd();
+
+   private:
+    friend class StateMachine;
+
+    struct Condition {
+      size_t flag;
+      bool value;
+    };
+
+    Transition(StateMachine& machine, std::string_view from, std::string_view to)
+        : m_Machine(machine), m_FromName(from), m_ToName(to) {}
+    bool Applies(const State& state, bool atEnd) const;
+
+    StateMachine& m_Machine;
+    std::string m_FromName, m_ToName;
+    const State* m_From = nullptr;  // null for any state
+    const State* m_To = nullptr;
+    std::string m_Trigger;
+    std::vector<Condition> m_Conditions;
+    bool m_AtEnd = false;
   };
 
   float speed = 1;
-  // Goes on while the time scale is 0.
-  bool realTime = false;
 
   // The references stay valid. A final state is never left.
   Clip& AddState(std::string name, float length);
@@ -37,7 +63,49 @@ class StateMachine : public Component {
   void SetFlag(std::string_view flag, bool value);
   bool Flag(std::string_view flag) const;
   void Trigger(std::string_view trigger);
-  std::string_view CurrentState() const;
+  std::string_view CurrentState() const { return ClipName(); }
+
+  void OnCreate() override { Link(); }
+  void OnEnable() override;
+  void OnDisable() override { m_Triggers.clear(); }
+  void OnAnimate() override;
+
+ private:
+  struct State {
+    Clip clip;
+    bool final = false;
+  };
+  struct NamedFlag {
+    std::string name;
+    bool value = false;
+  };
+  struct PendingTrigger {
+    std::string name;
+    int64_t frame;
+  };
+
+  void Link();
+  const State& FindState(std::string_view name) const;
+  size_t FlagIndex(std::string_view name);
+
+  // The state to enter now, or null to go on with the current one.
+  const State* ChooseState() const;
+  const Transition* FirstTransition(const State* entered, std::string_view trigger,
+                                    bool orUntriggered) const;
+  void Enter(const State& state, bool blend);
+  void ShowPose() override;
+  bool IsInterrupted() const override { return !m_Triggers.empty() && ChooseState(); }
+
+  std::list<State> m_States;
+  std::list<Transition> m_Transitions;
+  std::vector<NamedFlag> m_Flags;
+  std::vector<PendingTrigger> m_Triggers;
+  PoseBlender m_Blender;
+  const State* m_State = nullptr;
+  bool m_Linked = false;
+  bool m_Blending = false;
+  // Lapses when the node is hidden, as routines do. No step tells a disabled component of that.
+  std::optional<Ownership> m_StillShown;
 };
 
 }  // namespace engine
