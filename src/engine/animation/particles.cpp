@@ -66,7 +66,8 @@ void ParticleEmitter::MoveParticles(float seconds) {
     particle.position += Vec3(particle.velocity * seconds);
     particle.angle += particle.spin * seconds;
   }
-  std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+  std::erase_if(m_Particles,
+                [](const Particle& particle) { return particle.age >= particle.life; });
 }
 
 int ParticleEmitter::TakeDueCount(float seconds) {
@@ -122,7 +123,7 @@ void ParticleEmitter::Draw(Painter& painter) {
     if (settings.sprite) {
       painter.DrawSprite(settings.sprite, {box.min * size, box.max * size}, tint);
     } else {
-      painter.DrawArc({}, size / 2, 0, 0, kFullTurn, tint);
+      painter.DrawArc({}, size / 2, 0, 0, 2 * kPi, tint);
     }
   }
 }
