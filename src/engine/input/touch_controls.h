@@ -28,12 +28,28 @@ class FloatingStick : public Control {
   // With the direction and the thumb's position.
   Event<Vec2, Vec2> onMove;
   Event<> onRelease;
+
+  Vec2 KeyPressPoint() const override;
+  bool KeepsDrags() const override { return true; }
+  void OnPointerDown(const Pointer& pointer) override { onPress(pointer.position); }
+  void OnPointerMove(const Pointer& pointer) override;
+  void OnPointerUp(const Pointer&) override;
+
+ private:
+  void Push(Vec2 offset);
+
+  std::string m_XAxis, m_YAxis;
 };
 
 // A named button that acts when a finger lands on it. The Jump key presses its centre.
 class TouchButton : public Control {
  public:
   explicit TouchButton(std::string name);
+
+  void OnPointerDown(const Pointer&) override;
+
+ private:
+  std::string m_Name;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ class Component : public Object {
   // Enabled, on a node that is active in the hierarchy, and not asked to go.
   bool IsRunning() const { return m_Live && !IsDestroyed(); }
 
+  // As soon as it has its node, while a template may still be building the rest.
+  virtual void OnAttach() {}
   // Once the whole tree is built, inside the instantiating call; on inactive nodes too.
   virtual void OnCreate() {}
   // Inside the call that makes the component start or stop running.

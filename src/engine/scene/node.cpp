@@ -99,6 +99,7 @@ void Node::Attach(std::unique_ptr<Component> owned, unsigned steps) {
   component.m_Node = this;
   component.m_Steps = steps;
   if (IsDestroyed()) component.MarkDestroyed();
+  component.OnAttach();
   if (!m_Building) Awaken({&component});
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/canvas/canvas.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+// Follows each finger from its press to its release and calls the pointer handlers that it landed
+// on. Any handler may hide or destroy nodes, or release fingers, while it is being called.
+class FingerRouter : public Service {
+ public:
+  static FingerRouter& Current() { return Scene::Current().GetService<FingerRouter>(); }
+  // The nearest node at or above `hit` that has pointer handlers, running or not.
+  static Node* ReceiverOf(Node* hit);
+
+  void Down(int finger, Vec2 position);
+  void Move(int finger, Vec2 position);
+  // Returns where the finger counts as lifted, or nothing when it was not down.
+  std::optional<Vec2> Up(int finger, Vec2 position);
+
+  // These release without a click. A finger that loses its node stays down and does nothing more.
+  void Forget(int finger);
+  void ForgetAll();
+  void Release(const Node& node);
+  void ReleaseUnusable();
+
+  bool IsHeld(const Node& node) const;
+  // The node that the finger is pressing, or null.
+  Node* HeldBy(int finger) const;
+
+ private:
+  using Handlers = std::vector<Handle<Component>>;
+  struct Press {
+    Pointer pointer;
+    bool strayed = false;
+    Handle<Node> hit, receiver;
+    Handlers handlers;
+  };
+
+  std::shared_ptr<Press> Find(int finger) const;
+  void Grab(Press& press, Node& receiver);
+  static Handlers LetGo(Press& press);
+  void OfferToScrollView(Press& press);
+  static bool IsOverReceiver(const Press& press);
+
+  // Shared, so that a press outlasts the handler that makes the router forget it.
+  std::vector<std::shared_ptr<Press>> m_Presses;
+};
+
+}  // namespace engine
