@@ -2,13 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
-#include <map>
 
 #include "engine/host/assets.h"
 #include "engine/render/font.h"
-#include "engine/render/text_layout.h"
 
 namespace engine {
 namespace {
@@ -24,7 +23,8 @@ std::set<std::string> KeysInUse() {
   const std::regex literal(R"re("(\w+KEY)")re");
   std::set<std::string> keys;
   for (const char* folder : {"src", "assets/config"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(fs::path(RINGFALL_SOURCE_DIR) / folder)) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(RINGFALL_SOURCE_DIR) / folder)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream file(entry.path());
       for (std::string line; std::getline(file, line);) {
@@ -33,6 +33,10 @@ std::set<std::string> KeysInUse() {
     }
   }
   return keys;
+}
+
+std::u32string Characters(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end())).u32string();
 }
 
 // By locale code.
@@ -66,7 +70,7 @@ TEST(Strings, EveryKeyHasATextWithTheSamePlaceholdersInEveryLanguage) {
 TEST(Strings, EveryCharacterHasAGlyph) {
   for (const auto& [locale, table] : Tables()) {
     for (const auto& [key, text] : table) {
-      for (char32_t character : DECODE(text)) {
+      for (char32_t character : Characters(text)) {
         EXPECT_TRUE(character == '\n' || Font::Has(character)) << key << " in " << locale;
       }
     }
