@@ -14,6 +14,8 @@ struct ApplicationSettings {
   // Where preferences are kept; empty keeps them in memory.
   std::string dataFolder;
   Vec2 screenSize{1280, 720};
+  // The window's icon: a picture in the assets folder.
+  std::string iconFile;
 };
 
 // One run of a program: a scene with its input, storage and sound. It needs no window; time and

@@ -1,0 +1,149 @@
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/core/asset_error.h"
+#include "engine/core/log.h"
+#include "engine/host/application.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/gl_window.h"
+#include "engine/host/locale.h"
+#include "engine/host/window_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr int kPausedRepaintMilliseconds = 500;
+
+double Now() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+std::vector<std::string> SystemLanguages() {
+  std::vector<std::string> languages;
+  const std::unique_ptr<SDL_Locale, SdlDeleter<SDL_free>> locales(SDL_GetPreferredLocales());
+  for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+    std::string& language = languages.emplace_back(locale->language);
+    if (locale->country) language.append("-").append(locale->country);
+  }
+  return languages;
+}
+
+// An error in a callback normally ends only that callback. This passes the log on and notices the
+// ones that must end the run: those about a broken asset.
+class AssetErrorWatch : public LogHandler {
+ public:
+  AssetErrorWatch() : m_Next(Log::Handler()) { Log::SetHandler(this); }
+  ~AssetErrorWatch() override { Log::SetHandler(&m_Next); }
+
+  bool SawOne() const { return m_SawOne; }
+
+  void Write(LogLevel level, std::string_view line, const Object* context) override {
+    m_Next.Write(level, line, context);
+  }
+  void WriteException(const std::exception& error, const Object* context) override {
+    m_SawOne |= dynamic_cast<const AssetError*>(&error) != nullptr;
+    m_Next.WriteException(error, context);
+  }
+
+ private:
+  LogHandler& m_Next;
+  bool m_SawOne = false;
+};
+
+// Feeds an application a window's events and the real time, and shows its frames there.
+class WindowLoop {
+ public:
+  WindowLoop(const GlWindow& window, Application& application)
+      : m_Window(window), m_Application(application), m_Pacer(application.targetFrameRate, Now()) {}
+
+  // Runs and draws one frame. Returns false once the player or the system has asked to quit.
+  bool Turn() {
+    Wait();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) return false;
+      Handle(event);
+    }
+    SetScreenSize(m_Window.PixelSize());
+    m_Application.RunFrame(m_Pacer.BeginFrame(Now()));
+    BuildDrawList(m_Application.GetScene(), m_DrawList);
+    m_Renderer.Draw(m_DrawList);
+    m_Window.Present();
+    return true;
+  }
+
+ private:
+  void Wait() {
+    std::this_thread::sleep_for(Seconds(m_Pacer.NextFrameDue() - Now()));
+    if (m_Application.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedRepaintMilliseconds);
+    // Starting the beat afresh keeps a pause out of the frame that follows it.
+    if (m_Application.IsPaused() || m_FrameRate != m_Application.targetFrameRate) {
+      m_FrameRate = m_Application.targetFrameRate;
+      m_Pacer = FramePacer(m_FrameRate, Now());
+    }
+  }
+
+  void Handle(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_WINDOWEVENT:
+        return HandleWindow(event.window.event);
+      case SDL_APP_WILLENTERBACKGROUND:
+        return m_Application.SetPaused(true);
+      // A press wakes it too, since without a window manager the focus may never come back.
+      case SDL_APP_DIDENTERFOREGROUND:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN:
+        m_Application.SetPaused(false);
+        break;
+    }
+    const auto input = m_Input.Translate(event, m_Window.Size(), m_Window.PixelSize());
+    if (input && !m_Application.IsPaused()) Input::Post(*input);
+  }
+
+  void HandleWindow(int change) {
+    if (change == SDL_WINDOWEVENT_FOCUS_GAINED) m_Application.SetPaused(false);
+    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED) {
+      m_Application.SetPaused(true);
+      // Whatever is held now may be let go where we cannot see it.
+      m_Input = {};
+    }
+  }
+
+  const GlWindow& m_Window;
+  Application& m_Application;
+  WindowInput m_Input;
+  Renderer m_Renderer;
+  DrawList m_DrawList;
+  FramePacer m_Pacer;
+  // The rate that the pacer was last set to.
+  int m_FrameRate = 0;
+};
+
+}  // namespace
+
+int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load) {
+  const AssetErrorWatch assetErrors;
+  const bool ran = Guarded([&] {
+    const GlWindow window(GlWindow::Kind::OnDisplay, settings.name, settings.screenSize);
+    if (!settings.iconFile.empty()) window.SetIcon(settings.iconFile);
+    settings.screenSize = window.PixelSize();
+
+    Application application(std::move(settings));
+    Locale::SetSystemLanguages(SystemLanguages());
+    Audio::OpenDevice();
+    load(application);
+
+    WindowLoop loop(window, application);
+    window.Show();
+    while (!assetErrors.SawOne() && loop.Turn()) continue;
+  });
+  if (assetErrors.SawOne()) {
+    Log::Alert(LogLevel::Info, "Mend that asset, or build or install the game again.");
+  }
+  return ran && !assetErrors.SawOne() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace engine
