@@ -42,7 +42,8 @@ class Wanderer : public Component {
 };
 
 void AddWanderer(Node& root, float reach, int64_t& contacts) {
-  Node& node = root.AddChild("Wanderer", {Random().Range(-reach, reach), Random().Range(-reach, reach), 0});
+  Node& node =
+      root.AddChild("Wanderer", {Random().Range(-reach, reach), Random().Range(-reach, reach), 0});
   node.Add<Body>(BodyType::Dynamic, 0.f);
   node.Add<CircleCollider>(ColliderKind::Solid, kRadius);
   node.Add<CircleCollider>(ColliderKind::Trigger, kRadius * 1.2f);

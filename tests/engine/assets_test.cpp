@@ -79,7 +79,8 @@ class LocaleTest : public AssetsTest {
 
 TEST_F(LocaleTest, SelectingChangesTheTextsAndNotifiesOnce) {
   std::vector<std::string> seen;
-  Locale::OnChanged().Add(AddNode(), [&] { seen.push_back(Locale::Lookup("Menu", "round", {"3"})); });
+  Locale::OnChanged().Add(AddNode(),
+                          [&] { seen.push_back(Locale::Lookup("Menu", "round", {"3"})); });
   for (const int index : {1, 1, 2, -1, 0}) Locale::Select(index);
   EXPECT_EQ(seen, (std::vector<std::string>{"Round 3", "第3关"}));
 }

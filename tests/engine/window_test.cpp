@@ -50,13 +50,15 @@ class WindowInputTest : public testing::Test {
     constexpr const char* kKinds[] = {"down", "move", "up", "press", "release"};
     const char* kind = kKinds[static_cast<int>(made->kind)];
     if (made->key != InputEvent::KeyName::None) return kind;
-    return fmt::format("{} {} {:.0f},{:.0f}", kind, made->finger, made->position.x, made->position.y);
+    return fmt::format("{} {} {:.0f},{:.0f}", kind, made->finger, made->position.x,
+                       made->position.y);
   }
   std::string Touch(Uint32 type, SDL_FingerID id) {
     return Send({.tfinger = {.type = type, .touchId = 1, .fingerId = id, .x = 0.5f, .y = 1}});
   }
   std::string Mouse(Uint32 type, Uint32 device) {
-    return Send({.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = 10, .y = 5}});
+    return Send(
+        {.button = {.type = type, .which = device, .button = SDL_BUTTON_LEFT, .x = 10, .y = 5}});
   }
   std::string Key(Uint32 type, SDL_Scancode key, bool repeat = false) {
     return Send({.key = {.type = type, .repeat = repeat, .keysym = {.scancode = key}}});

@@ -60,8 +60,9 @@ Pixels Photograph(Scene& scene) {
 
 void Application::SaveScreenshot(const std::string& file) {
   Pixels pixels = Photograph(m_Scene);
-  const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.rgba.data(), pixels.width, pixels.height, 32, pixels.width * 4, SDL_PIXELFORMAT_RGBA32));
+  const Surface picture(SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width,
+                                                           pixels.height, 32, pixels.width * 4,
+                                                           SDL_PIXELFORMAT_RGBA32));
   if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throw std::runtime_error(fmt::format("could not save {}: {}", file, IMG_GetError()));
   }

@@ -14,26 +14,18 @@ constexpr int kMouseFinger = 0;
 KeyName NameOf(SDL_Scancode key) {
   switch (key) {
     case SDL_SCANCODE_A:
-    case SDL_SCANCODE_LEFT:
-      return KeyName::Left;
+    case SDL_SCANCODE_LEFT: return KeyName::Left;
     case SDL_SCANCODE_D:
-    case SDL_SCANCODE_RIGHT:
-      return KeyName::Right;
+    case SDL_SCANCODE_RIGHT: return KeyName::Right;
     case SDL_SCANCODE_S:
-    case SDL_SCANCODE_DOWN:
-      return KeyName::Down;
-    case SDL_SCANCODE_SPACE:
-      return KeyName::Jump;
+    case SDL_SCANCODE_DOWN: return KeyName::Down;
+    case SDL_SCANCODE_SPACE: return KeyName::Jump;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
-      return KeyName::Escape;
+    case SDL_SCANCODE_AC_BACK: return KeyName::Escape;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return KeyName::Enter;
-    case SDL_SCANCODE_BACKSPACE:
-      return KeyName::Backspace;
-    default:
-      return KeyName::None;
+    case SDL_SCANCODE_KP_ENTER: return KeyName::Enter;
+    case SDL_SCANCODE_BACKSPACE: return KeyName::Backspace;
+    default: return KeyName::None;
   }
 }
 
@@ -49,20 +41,16 @@ std::optional<InputEvent> WindowInput::Translate(const SDL_Event& event, Vec2 wi
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEMOTION:
-      return TranslateMouse(event, windowSize, pixelSize);
+    case SDL_MOUSEMOTION: return TranslateMouse(event, windowSize, pixelSize);
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-      return TranslateTouch(event.tfinger, pixelSize);
+    case SDL_FINGERMOTION: return TranslateTouch(event.tfinger, pixelSize);
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      return TranslateKey(event.key);
+    case SDL_KEYUP: return TranslateKey(event.key);
     case SDL_TEXTINPUT:
       if (m_KeyRepeating) return std::nullopt;
       return InputEvent{.kind = Kind::Text, .text = event.text.text};
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -88,16 +88,12 @@ class WindowLoop {
 
   void Handle(const SDL_Event& event) {
     switch (event.type) {
-      case SDL_WINDOWEVENT:
-        return HandleWindow(event.window.event);
-      case SDL_APP_WILLENTERBACKGROUND:
-        return m_Application.SetPaused(true);
+      case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
+      case SDL_APP_WILLENTERBACKGROUND: return m_Application.SetPaused(true);
       // A press wakes it too, since without a window manager the focus may never come back.
       case SDL_APP_DIDENTERFOREGROUND:
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_FINGERDOWN:
-        m_Application.SetPaused(false);
-        break;
+      case SDL_FINGERDOWN: m_Application.SetPaused(false); break;
     }
     const auto input = m_Input.Translate(event, m_Window.Size(), m_Window.PixelSize());
     if (input && !m_Application.IsPaused()) Input::Post(*input);
