@@ -1,0 +1,108 @@
+#include "battle/player/player_ctrl.h"
+#include "battle/progression/const.h"
+#include "battle/rounds/enemy_show_hint.h"
+#include "battle/rounds/game_mgr.h"
+#include "enemies/bosses/enemy_boss_obj.h"
+#include "engine/time/clock.h"
+#include "foundation/audio/sound_mgr.h"
+#include "foundation/platform/platform_component.h"
+#include "foundation/quon_main_entry.h"
+#include "ui/forms/game_form.h"
+#include "ui/forms/game_over_form.h"
+#include "ui/forms/home_form.h"
+#include "ui/forms/pause_form.h"
+#include "ui/ui_mgr.h"
+
+namespace ringfall {
+namespace {
+
+constexpr float kCameraHomeSeconds = 0.5f;
+constexpr float kMuffleSeconds = 4;
+constexpr float kEnemiesLingerSeconds = 2;
+
+}  // namespace
+
+bool GameMgr::PauseGame() {
+  if (m_Player->IsDead()) return false;
+  Clock::SetTimeScale(0);
+  UIMgr::PauseForm->Open();
+  return true;
+}
+
+void GameMgr::OnPauseResumeGame() {
+  Clock::SetTimeScale(m_GameTimeScale);
+  UIMgr::GameForm->OnPauseResume();
+}
+
+void GameMgr::OnPauseBackHome() {
+  Clock::SetTimeScale(m_GameTimeScale);
+  UIMgr::GameForm->Close();
+  m_IsRoundOver = true;
+  RoundSpownEns.Stop();
+  RemoveBossHint();
+  ClearEnemyObj();
+  ClearEnemyBullet();
+  DropRoundHooks();
+  BackHome();
+  UIMgr::HomeForm->Open();
+}
+
+void GameMgr::BackHome() {
+  m_IsRoundOver = true;
+  m_RoundCtk.Cancel();
+  DOCamPosTo(Const::CamStartOffset, kCameraHomeSeconds);
+  m_Player->ResetPlayer();
+  UIMgr::GameOverForm->Close();
+  SoundMgr::Instance()->SetBGMState(SoundMgr::BGMType::None);
+}
+
+Task GameMgr::GameOver() {
+  Clock::SetTimeScale(1);
+  UIMgr::GameForm->Close();
+  PlayerRecord record = GetOverRecord();
+  PlayerServers& profile = PlayerServers::Init();
+  profile.ChackSaveRecord(record);
+  UIMgr::GameOverForm->Open(record, profile.Data.Record);
+
+  m_IsRoundOver = true;
+  m_RoundCtk.Cancel();
+  RoundSpownEns.Stop();
+  RemoveBossHint();
+  SoundMgr::Instance()->SetBGMState(SoundMgr::BGMType::None);
+  SoundMgr::Instance()->SetEQLow(1, kMuffleSeconds);
+  DropRoundHooks();
+  m_EnSpownsAtrb.Reset();
+
+  co_await Delay(kEnemiesLingerSeconds);
+  ClearEnemyObj();
+  ClearEnemyBullet();
+  QuonMainEntry::Platform->ParamEvent(Const::EventName::GameOver, "Lv", record.PlayerLv, "Round",
+                                      record.RoundNum);
+}
+
+PlayerRecord GameMgr::GetOverRecord() const {
+  const ringfall::PlayerData& run = GetCurPlayerData();
+  return {
+      .RoundNum = RoundNum(), .PlayerLv = run.Level, .Exp = run.AllExp, .SkillPs = run.SkillPoints};
+}
+
+// Left alone, it would add a second boss to a game continued before it ends.
+void GameMgr::RemoveBossHint() {
+  if (m_BossHint) m_BossHint->GetNode().Destroy();
+}
+
+void GameMgr::OnPlayerRevive() {
+  std::vector<Handle<EnemyObj>> bosses;
+  for (const Handle<EnemyObj>& enemy : std::vector(AllEnemy)) {
+    if (auto* boss = dynamic_cast<EnemyBossObj*>(enemy.Get())) {
+      boss->ShieldTakeDmg(boss->CurShieldHP);
+      RemoveEnemyObj(*boss);
+      bosses.push_back(enemy);
+    }
+  }
+  ClearEnemyObj();
+  AllEnemy = std::move(bosses);
+  ClearEnemyBullet();
+}
+
+}  // namespace ringfall
