@@ -20,11 +20,11 @@ void SetUpPhysics() {
   using namespace Const::ColLayer;
   Physics::SetGravity(kGravity);
   const std::pair<const char*, const char*> kMeetings[] = {
-      {kFeetLayer, Floor},       {kFeetLayer, Wall},     {kFeetLayer, OneWayPlat},
-      {Enemy, Floor},            {Enemy, Wall},          {Enemy, OneWayPlat},
-      {Enemy, Player},           {Enemy, kShotLayer},    {Enemy, kHazardLayer},
-      {EnemyBlt, Floor},         {EnemyBlt, Wall},       {EnemyBlt, Player},
-      {EnemyBlt, kHazardLayer},  {Player, kHazardLayer},
+      {kFeetLayer, Floor},      {kFeetLayer, Wall},     {kFeetLayer, OneWayPlat},
+      {Enemy, Floor},           {Enemy, Wall},          {Enemy, OneWayPlat},
+      {Enemy, Player},          {Enemy, kShotLayer},    {Enemy, kHazardLayer},
+      {EnemyBlt, Floor},        {EnemyBlt, Wall},       {EnemyBlt, Player},
+      {EnemyBlt, kHazardLayer}, {Player, kHazardLayer},
   };
   for (const auto& [a, b] : kMeetings) Physics::LetLayersMeet(a, b);
 }

@@ -11,10 +11,11 @@ namespace ringfall {
 // Colour carries meaning, so every template takes its colours from here.
 namespace Palette {
 
-inline constexpr Color kYellow = Color::Rgb(0xFFE900);  // the player's fire; what the ball bounces on
-inline constexpr Color kBlue = Color::Rgb(0x00C7FF);    // experience and ball charge
-inline constexpr Color kGreen = Color::Rgb(0x5DFFB1);   // healing and zones
-inline constexpr Color kRed = Color::Rgb(0xFF4F4C);     // danger
+inline constexpr Color kYellow =
+    Color::Rgb(0xFFE900);                             // the player's fire; what the ball bounces on
+inline constexpr Color kBlue = Color::Rgb(0x00C7FF);  // experience and ball charge
+inline constexpr Color kGreen = Color::Rgb(0x5DFFB1);    // healing and zones
+inline constexpr Color kRed = Color::Rgb(0xFF4F4C);      // danger
 inline constexpr Color kMagenta = Color::Rgb(0xFD64BF);  // danger
 inline constexpr Color kOrange = Color::Rgb(0xFFA24C);
 

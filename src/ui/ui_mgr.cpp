@@ -43,9 +43,9 @@ void UIMgr::Init() {
   FindChild(root, "ItemFlyForm", ItemFlyForm);
   FindChild(root, "ChackBoxForm", ChackBoxForm);
 
-  for (const auto& form : Forms{GameForm, PauseForm, UpgradeForm, RandomCardsForm, HomeForm,
-                                GameOverForm, PlayerAssetsForm, ShopForm, SettingForm, GuideForm,
-                                GMForm}) {
+  for (const auto& form :
+       Forms{GameForm, PauseForm, UpgradeForm, RandomCardsForm, HomeForm, GameOverForm,
+             PlayerAssetsForm, ShopForm, SettingForm, GuideForm, GMForm}) {
     form->InitForm();
   }
 }

@@ -59,7 +59,8 @@ TEST_F(ApplicationTest, NativeMessagesArriveFirstInTheNextFrame) {
 }
 
 TEST_F(ApplicationTest, NativeMethodsAreCalledByNameAndEndWithTheRun) {
-  NativeBridge::RegisterMethod("Sdk", "Echo", [](const auto& arguments) { return arguments.at(0); });
+  NativeBridge::RegisterMethod("Sdk", "Echo",
+                               [](const auto& arguments) { return arguments.at(0); });
   EXPECT_EQ(std::get<int32_t>(NativeBridge::CallStatic("Sdk", "Echo", {{7}}).value), 7);
   EXPECT_THROW(NativeBridge::CallStatic("Sdk", "Echo"), std::out_of_range);
   EXPECT_THROW(NativeBridge::CallStatic("Sdk", "Other"), std::runtime_error);

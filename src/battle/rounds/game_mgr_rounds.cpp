@@ -103,8 +103,8 @@ Task GameMgr::StartOneRound(int r) {
   SoundMgr::Instance()->SetBGMState(type == RoundType::BOSSFight ? SoundMgr::BGMType::Boss
                                                                  : SoundMgr::BGMType::Normal);
   m_RoundCtk = {};
-  const Task intro =
-      UIMgr::GameForm->ShowRoundStartTxt(GameCfg.RoundCfgs.At(type), type, goal, m_RoundCtk.Token());
+  const Task intro = UIMgr::GameForm->ShowRoundStartTxt(GameCfg.RoundCfgs.At(type), type, goal,
+                                                        m_RoundCtk.Token());
   co_await intro;
   if (!m_IsRoundOver) StartObjective();
 }

@@ -24,7 +24,8 @@ Button& AddButtonBody(Node& parent, std::string name, const Place& place, Button
   Node& node = AddRect(parent, std::move(name), place);
   if (style == ButtonStyle::Primary) {
     constexpr float kHalo = 9;
-    AddCover(node, "Halo", -kHalo).Add<Image>(Palette::kBlue.WithAlpha(0.22f), corner + kHalo, kHalo);
+    AddCover(node, "Halo", -kHalo)
+        .Add<Image>(Palette::kBlue.WithAlpha(0.22f), corner + kHalo, kHalo);
     node.Add<Image>(Palette::kBlue, corner);
   } else {
     node.Add<Image>(Palette::kPanel.WithAlpha(0.92f), corner);

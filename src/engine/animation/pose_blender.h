@@ -21,7 +21,7 @@ class PoseBlender {
   struct Channel {
     Property property;
     Sample rest, start;
-    int track = -1;  // in the current clip; negative when that leaves the property alone
+    int track = -1;     // in the current clip; negative when that leaves the property alone
     bool away = false;  // from its resting value, by our doing
   };
 

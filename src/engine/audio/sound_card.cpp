@@ -61,7 +61,8 @@ std::unique_ptr<SoundCard> SoundCard::Start(ALCdevice* device, const ALCint* att
   return std::unique_ptr<SoundCard>(new SoundCard(device, context));
 }
 
-SoundCard::SoundCard(ALCdevice* device, ALCcontext* context) : m_Device(device), m_Context(context) {
+SoundCard::SoundCard(ALCdevice* device, ALCcontext* context)
+    : m_Device(device), m_Context(context) {
   alcMakeContextCurrent(m_Context);
   m_MusicSource = NewSource();
   alSourcei(m_MusicSource, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kFeedInterval{25};
 
-// Without a device, OpenAL and the driver below it print a page of errors. One line of ours will do.
+// Without a device, OpenAL and the driver below it print a page of errors. One line of ours will
+// do.
 void QuietenDrivers() {
   setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);

@@ -54,8 +54,10 @@ void WavFile::Read(size_t first, std::span<int16_t> samples) {
   for (size_t frame = first % m_Frames; !samples.empty(); frame = 0) {
     const auto part = samples.first(std::min(samples.size(), (m_Frames - frame) * m_Channels));
     m_File.clear();
-    m_File.seekg(static_cast<std::streamoff>(sizeof(Header) + frame * m_Channels * sizeof(int16_t)));
-    m_File.read(reinterpret_cast<char*>(part.data()), static_cast<std::streamsize>(part.size_bytes()));
+    m_File.seekg(
+        static_cast<std::streamoff>(sizeof(Header) + frame * m_Channels * sizeof(int16_t)));
+    m_File.read(reinterpret_cast<char*>(part.data()),
+                static_cast<std::streamsize>(part.size_bytes()));
     samples = samples.subspan(part.size());
   }
 }

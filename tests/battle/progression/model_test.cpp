@@ -20,7 +20,8 @@ class Progression : public SceneTest {
 };
 
 TEST_F(Progression, EachSkillPointNeedsMoreExperienceUpToACapAndTheSurplusIsLost) {
-  for (const auto& [earned, need] : {std::pair{0, 5}, {38, 195}, {39, 200}, {INT_MAX, 200}, {1, 10}}) {
+  for (const auto& [earned, need] :
+       {std::pair{0, 5}, {38, 195}, {39, 200}, {INT_MAX, 200}, {1, 10}}) {
     data.ExpLv = earned;
     EXPECT_EQ(run.GetNextLvUPExp(), need) << earned;
   }
