@@ -112,7 +112,8 @@ TEST_F(Entry, OnlyAnIphoneSignsInAndTheModelTellsAnIpad) {
   EXPECT_EQ(signIns, 1);
   EXPECT_EQ(log.lines, Lines{"game center Authentication failed"});
 
-  for (const auto& [model, isIpad] : {std::pair{" iPad7,5", true}, {"iPhone", false}, {"", false}}) {
+  for (const auto& [model, isIpad] :
+       {std::pair{" iPad7,5", true}, {"iPhone", false}, {"", false}}) {
     device.model = model;
     EXPECT_EQ(platform->IsIpad(), isIpad) << model;
   }
@@ -172,7 +173,9 @@ TEST_F(Bridge, MalformedMessagesAreDroppedAndLeaveCallbacksWaiting) {
 
 TEST_F(Bridge, APaymentAnswersItsCallbackOnce) {
   struct Shop : PlatformComponentBase {
-    void ToPay(int, int, const ResultCallBack& callBack) override { mCallBacks["ToPay"] = callBack; }
+    void ToPay(int, int, const ResultCallBack& callBack) override {
+      mCallBacks["ToPay"] = callBack;
+    }
   } shop;
   shop.ToPay(7, 0, Note("pay"));
   shop.PaymentReturnData("7#4");
@@ -194,7 +197,7 @@ TEST_F(Bridge, ACustomCallbackGetsTheWholeMessageOnce) {
 TEST_F(Bridge, AnalyticsFormatTheirValuesInOrder) {
   platform->OnEvent("Round{0}_Pass", 3);
   platform->OnEvent("{1}_{0}", "a", 4.5f);
-  platform->ParamEvent("Up", "Skill", PLAYER_ATTR::MaxHP, "Level", 12);
+  platform->ParamEvent("Up", "Skill", PlayerAtrbType::MaxHP, "Level", 12);
   platform->ParamEvent("Say", "Text", "\"");
   platform->Event("Id", "key", "value");
   EXPECT_EQ(sdk.events, (Lines{"Round3_Pass", "4.5_a", R"(Up/{"Skill":"MaxHP","Level":"12"})",
