@@ -97,9 +97,9 @@ TEST_F(Saves, PassiveLevelsFollowTheBoughtThresholds) {
 }
 
 TEST_F(Saves, AnUnfinishedLessonStartsOver) {
-  const auto ask = [&](bool (PlayerServers::*isDue)(), int step) {
+  const auto ask = [&](const std::function<bool(PlayerServers&)>& isDue, int step) {
     profile.Data.GuideStep = step;
-    const bool due = (profile.*isDue)();
+    const bool due = isDue(profile);
     return std::pair(due, profile.Data.GuideStep);
   };
   EXPECT_EQ(ask(&PlayerServers::IsNewPlayer, 6), std::pair(true, 0));
@@ -156,8 +156,9 @@ TEST_F(Saves, TheRunIsStoredByteForByte) {
 
 TEST_F(Saves, UpgradesThatTheMirrorLacksAreNotTaken) {
   const PlayerData fresh = PlayerData::Load(PlayerData::kPath);
-  for (const std::string& text : {With(kRun, "ShootAPBlt", "Unheard"), With(kRun, "ShootAPBlt", "Muti"),
-                                  With(kRun, "mStr_ExtraUpgrads", "Other")}) {
+  for (const std::string& text :
+       {With(kRun, "ShootAPBlt", "Unheard"), With(kRun, "ShootAPBlt", "Muti"),
+        With(kRun, "mStr_ExtraUpgrads", "Other")}) {
     const PlayerData loaded = LoadRun(text).value().PData;
     EXPECT_TRUE(std::ranges::is_permutation(loaded.ExtraUpgrads, fresh.ExtraUpgrads)) << text;
   }
@@ -166,17 +167,14 @@ TEST_F(Saves, UpgradesThatTheMirrorLacksAreNotTaken) {
 TEST_F(Saves, ADamagedRunIsAbsentAndReportedOnce) {
   for (const std::string& text : std::vector<std::string>{
            "", "null", "[1]", "\xff\xfe", R"({"GameRound":3})", Nested(200'000),
-           kRun.substr(0, kRun.size() - 1),
-           With(kRun, R"("")", Nested(100)),
+           kRun.substr(0, kRun.size() - 1), With(kRun, R"("")", Nested(100)),
            With(kRun, R"("GameRound":3)", R"("GameRound":-1)"),
            With(kRun, R"("GameRound":3)", R"("GameRound":"3")"),
-           With(kRun, R"("GameRound":3)", R"("GameRound":4294967299)"),
-           With(kRun, "7.5", "0"), With(kRun, "7.5", "1e300"),
-           With(kRun, R"("Type":3)", R"("Type":0)"),
+           With(kRun, R"("GameRound":3)", R"("GameRound":4294967299)"), With(kRun, "7.5", "0"),
+           With(kRun, "7.5", "1e300"), With(kRun, R"("Type":3)", R"("Type":0)"),
            With(kRun, R"("Type":3)", R"("Type":99)"),
            With(kRun, R"({"Type":0,"Lv":1,"Value":12})", "5"),
-           With(kRun, R"("Lv":1)", R"("Lv":-5)"),
-           With(kRun, "true", "1")}) {
+           With(kRun, R"("Lv":1)", R"("Lv":-5)"), With(kRun, "true", "1")}) {
     SCOPED_TRACE(text.substr(0, kRun.size()));
     EXPECT_FALSE(LoadRun(text));
     EXPECT_FALSE(ReadRunSave());
