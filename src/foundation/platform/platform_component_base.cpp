@@ -129,8 +129,6 @@ void PlatformComponentBase::OnCreate() {
 }
 
 void PlatformComponentBase::Listen(std::string message, CustomCallBack handler) {
-  // The facade of a second entry is already on its way out and must not take the messages over.
-  if (IsDestroyed()) return;
   NativeBridge::Listen(*this, GetNode().Name(), std::move(message), std::move(handler));
 }
 

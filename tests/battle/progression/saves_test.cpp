@@ -97,9 +97,9 @@ TEST_F(Saves, PassiveLevelsFollowTheBoughtThresholds) {
 }
 
 TEST_F(Saves, AnUnfinishedLessonStartsOver) {
-  const auto ask = [&](bool (PlayerServers::*isDue)(), int step) {
+  const auto ask = [&](const std::function<bool(PlayerServers&)>& isDue, int step) {
     profile.Data.GuideStep = step;
-    const bool due = (profile.*isDue)();
+    const bool due = isDue(profile);
     return std::pair(due, profile.Data.GuideStep);
   };
   EXPECT_EQ(ask(&PlayerServers::IsNewPlayer, 6), std::pair(true, 0));
