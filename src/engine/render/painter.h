@@ -55,16 +55,15 @@ class Painter {
   // Flat shapes are drawn at the depth of their node, so that they map to the screen linearly.
   Vec2 OffsetToScreen(Vec2 offset) const { return m_AxisX * offset.x + m_AxisY * offset.y; }
   Vec2 ToScreen(Vec2 point) const { return m_Origin + OffsetToScreen(point); }
-  Bounds ToScreen(const Bounds& box) const;
+  Bounds ToScreen(const Bounds& box, float margin = 0) const;
   bool Shows(const Bounds& box, float margin, Color color) const;
   PackedColor Pack(Color color) const;
 
   void TraceArc(Vec2 center, float radius, float from, float to);
+  void TraceBox(const Bounds& box, float cornerRadius);
   void FillPath(std::span<const Vec2> path, Color color, Tessellator::Form form);
-  void StrokePath(std::span<const Vec2> path, float width, bool closed, PackedColor color);
-  void StrokeDashes(std::span<const Vec2> path, float width, bool closed, PackedColor color,
-                    const Dashes& dashes);
-  void DrawCapsule(Vec2 start, Vec2 end, float radius, PackedColor color);
+  void StrokePath(std::span<const Vec2> path, float width, bool closed, Color color);
+  void StrokeAlongX(float from, float to, float width, bool roundCaps, Color color);
 
   Tessellator m_Out;
   Projection m_Projection;
