@@ -1,9 +1,15 @@
 #include "engine/host/application.h"
 
+#include <SDL_image.h>
+
 #include <optional>
 
+#include "engine/host/gl_window.h"
 #include "engine/host/native_bridge.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
 #include "engine/scene_test.h"
+#include "engine/temp_folder.h"
 #include "engine/time/clock.h"
 
 namespace engine {
@@ -67,6 +73,27 @@ TEST_F(ApplicationTest, NativeMethodsAreCalledByNameAndEndWithTheRun) {
   EXPECT_THROW(NativeBridge::CallStatic("Other", "Echo"), std::runtime_error);
   app.emplace(ApplicationSettings{});
   EXPECT_FALSE(NativeBridge::HasClass("Sdk"));
+}
+
+TEST_F(ApplicationTest, ScreenshotsShowEachRunUprightAtItsOwnSize) {
+  const TempFolder temp;
+  for (const int size : {40, 90}) {
+    app.emplace(ApplicationSettings{.screenSize = {size * 2.f, size * 1.f}});
+    app->GetScene().Load([](Node& root) {
+      root.AddChild("Camera", {0, 0, -10}).Add<Camera>(Camera::Kind::World).background = {0, 0, 1};
+      root.AddChild("Upper half", {0, 50, 0}).Add<Rectangle>(Vec2{100, 100}, Color{1, 0, 0});
+    });
+    app->SaveScreenshot(temp.Path("shot.png"));
+
+    const Surface picture(IMG_Load(temp.Path("shot.png").c_str()));
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(std::pair(picture->w, picture->h), std::pair(size * 2, size));
+    const auto* top = static_cast<const uint8_t*>(picture->pixels);
+    const uint8_t* bottom = top + (size - 1) * picture->pitch;
+    EXPECT_EQ(std::vector(top, top + 3), (std::vector<uint8_t>{255, 0, 0}));
+    EXPECT_EQ(std::vector(bottom, bottom + 3), (std::vector<uint8_t>{0, 0, 255}));
+  }
+  EXPECT_THROW(app->SaveScreenshot(temp.Path("no/such/folder.png")), std::runtime_error);
 }
 
 }  // namespace

@@ -22,8 +22,6 @@ using Lines = std::vector<std::string>;
 // The entry alone in an application, as on a desktop.
 class Entry : public testing::Test {
  protected:
-  ~Entry() override { Log::SetEnabled(false); }
-
   void Load(bool debug = false) {
     Scene::Current().Load([debug](Node& root) { AddGameEntry(root, debug); });
     QuonMainEntry::InitCustomComponents();
@@ -78,6 +76,7 @@ TEST_F(Entry, TheDesktopLogsOnlyInDebugModeAndSpeaksTheSystemsLanguage) {
     app.emplace(ApplicationSettings{});
     Load(debug);
     EXPECT_EQ(Log::IsEnabled(), debug);
+    Log::SetEnabled(false);
   }
   EXPECT_EQ(platform->CustomMethodByString("GetLocale", ""), ToText(Locale::SystemPreference()));
   EXPECT_TRUE(platform->CustomMethodGetBool("anythingElse"));
@@ -216,6 +215,9 @@ TEST_F(Bridge, NativeFailuresReachTheCallerButForATestKey) {
   EXPECT_THROW(platform->HideLogo(), std::runtime_error);
   EXPECT_THROW(JniComponent("no.such.Class"), std::runtime_error);
   EXPECT_EQ(platform->CustomMethodByString("Unknown", ""), std::nullopt);
+
+  app.reset();
+  EXPECT_EQ(log.TakeErrors(), Lines{"down"}) << "a failed report must not stop the quit";
 }
 
 TEST_F(Bridge, TheVersionCodeIsAskedUntilItIsKnown) {

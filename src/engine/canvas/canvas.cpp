@@ -61,7 +61,6 @@ const Camera& Canvas::GetCamera() const {
 
 void Canvas::FitToScreen() {
   const Vec2 screen = ScreenSize();
-  if (screen.x <= 0 || screen.y <= 0) return;
   const Vec2 size{std::max(kReferenceSize.x, kReferenceSize.y * screen.x / screen.y),
                   std::max(kReferenceSize.y, kReferenceSize.x * screen.y / screen.x)};
   const float scale = GetCamera().viewHeight / size.y;

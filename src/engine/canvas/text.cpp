@@ -46,7 +46,9 @@ void Text::SetText(std::string text) {
 float Text::FittedSize() { return TextLayout::Fit(m_Text, weight, size, Rect().Size(), wrap).size; }
 
 void Text::Draw(Painter& painter) {
-  m_PixelsPerUnit = RoundScaleUp(painter.PixelsPerUnit());
+  // The steps count from the canvas's own scale, at which most texts rest.
+  const float resting = Canvas::PixelsPerUnit();
+  m_PixelsPerUnit = resting * RoundScaleUp(painter.PixelsPerUnit() / resting);
   MeshGraphic::Draw(painter);
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/canvas.h"
 #include "engine/core/log.h"
 #include "engine/host/native_bridge.h"
 #include "engine/host/prefs.h"
@@ -54,6 +55,8 @@ const ApplicationSettings& Application::Settings() const { return m_Settings; }
 Scene& Application::GetScene() { return m_Scene; }
 
 void Application::RunFrame(float realSeconds) {
+  // A paused window is still drawn, and may be resized.
+  if (Canvas* canvas = Canvas::TryCurrent()) canvas->FitToScreen();
   if (m_Paused) return;
   m_Scene.RunFrame(realSeconds, [] {
     Guarded(Input::Deliver);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/audio.h"
+#include "engine/canvas/controls.h"
 #include "engine/core/asset_error.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -30,6 +31,13 @@ std::vector<std::string> SystemLanguages() {
     if (locale->country) language.append("-").append(locale->country);
   }
   return languages;
+}
+
+// Only while a field has the keyboard: otherwise an input method would swallow A, S and D, and a
+// phone would show its keys.
+void AllowTyping(bool allowed) {
+  if (allowed == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  allowed ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 // An error in a callback normally ends only that callback. This passes the log on and notices the
@@ -69,6 +77,7 @@ class WindowLoop {
     }
     SetScreenSize(m_Window.PixelSize());
     m_Application.RunFrame(m_Pacer.BeginFrame(Now()));
+    AllowTyping(InputField::Focused() != nullptr);
     BuildDrawList(m_Application.GetScene(), m_DrawList);
     m_Renderer.Draw(m_DrawList);
     m_Window.Present();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <span>
 
+#include "foundation/util_base.h"
+
 namespace ringfall {
 namespace {
 
@@ -59,7 +61,7 @@ void TextOutline::OnDisable() {
 }
 
 void TextOutline::ChangeColor(std::string_view color) {
-  ChangeColor(Color::Parse("#" + std::string(color)).value_or(OutlineColor));
+  ChangeColor(UtilBase::ColorUtil::TryParseHtmlString(color));
 }
 
 void TextOutline::ChangeColor(Color color) {

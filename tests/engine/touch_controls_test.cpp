@@ -1,0 +1,116 @@
+#include "engine/input/touch_controls.h"
+
+#include "engine/canvas_fixture.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kStick{-500, 0};
+constexpr Vec2 kJump{500, 0};
+constexpr float kDiagonal = 0.707f;
+
+class TouchControls : public CanvasFixture {
+ protected:
+  static Vec2 Axes() { return {Input::Axis("X"), Input::Axis("Y")}; }
+
+  FloatingStick& stick = AddPanel(*root, {600, 600}, kStick).Add<FloatingStick>("X", "Y");
+  TouchButton& jump = AddPanel(*root, {200, 200}, kJump).Add<TouchButton>("Jump");
+};
+
+// Lets fingers through inside its hole only.
+struct Mask : Component, RaycastFilter {
+  bool IsRaycastLocationValid(Vec2 point, const Camera& camera) const override {
+    return !hole->ContainsScreenPoint(point, camera);
+  }
+  Handle<UiRect> hole;
+};
+
+TEST_F(TouchControls, TheStickCentresWhereTheFingerLands) {
+  const Vec2 start = kStick + Vec2{100, -50};
+  Down(start);
+  const std::pair<Vec2, Vec2> cases[] = {{{10, 10}, {}},
+                                         {{55, 0}, {0.5f, 0}},
+                                         {{10, 0}, {}},
+                                         {{-900, 0}, {-1, 0}},
+                                         {{20, -88}, {0, -0.8f}},
+                                         {{200, -200}, {kDiagonal, -kDiagonal}}};
+  for (const auto& [push, axes] : cases) {
+    Move(start + push), Frame();
+    EXPECT_TRUE(Near(Axes(), axes));
+  }
+  Up(start), Frame();
+  EXPECT_EQ(Axes(), Vec2{});
+}
+
+TEST_F(TouchControls, ASecondFingerJumpsInThatVeryFrame) {
+  Down(kStick, 0), Move(kStick + Vec2{200, 0}, 0), Down(kJump, 1), Up(kJump, 1), Frame();
+  EXPECT_TRUE(Input::ButtonWentDown("Jump"));
+  EXPECT_EQ(Input::FingerChanges().size(), 3u);
+  Frame();
+  EXPECT_FALSE(Input::ButtonWentDown("Jump"));
+  EXPECT_TRUE(Near(Axes(), {1, 0}));
+}
+
+TEST_F(TouchControls, KeysCombineAndCountAsOneSwipe) {
+  stick.keyPoint = {-100, -100};
+  KeyDown(Key::Left), Frame();
+  ASSERT_EQ(Input::FingerChanges().size(), 1u);
+  EXPECT_TRUE(Near(Input::FingerChanges()[0].position, OnScreen({-600, -100})));
+  KeyDown(Key::Right), Frame();
+  EXPECT_TRUE(Near(Axes(), {1, 0}));
+  KeyUp(Key::Right), KeyDown(Key::Down), Frame();
+  EXPECT_TRUE(Near(Axes(), {-kDiagonal, -kDiagonal}));
+  KeyUp(Key::Left), KeyUp(Key::Down), Frame();
+  EXPECT_EQ(Axes(), Vec2{});
+  ASSERT_EQ(Input::FingerChanges().size(), 1u);
+  EXPECT_FALSE(Input::FingerChanges()[0].down);
+  EXPECT_TRUE(Near(Input::FingerChanges()[0].position, OnScreen({-600, -210})));
+}
+
+TEST_F(TouchControls, KeysReachTheirControlsOnlyThroughTheHoleOfAMask) {
+  Mask& mask = AddButton(*root, 'm', {}, Canvas::kReferenceSize).GetNode().Add<Mask>();
+  mask.hole = AddRect(mask.GetNode(), {100, 100}, kJump);
+  KeyDown(Key::Right), Strike(Key::Jump);
+  EXPECT_TRUE(Input::ButtonWentDown("Jump"));
+  EXPECT_EQ(Axes(), Vec2{});
+
+  mask.hole->SetAnchoredPosition(kStick);
+  Strike(Key::Jump);
+  EXPECT_FALSE(Input::ButtonWentDown("Jump"));
+  EXPECT_TRUE(Near(Axes(), {1, 0}));
+  EXPECT_EQ(Input::FingerChanges().size(), 1u);
+  EXPECT_EQ(clicks, "");
+}
+
+TEST_F(TouchControls, WhoeverHoldsTheStickKeepsIt) {
+  Down(kStick), Move(kStick + Vec2{200, 0}), KeyDown(Key::Left), Frame(2);
+  EXPECT_TRUE(Near(Axes(), {1, 0}));
+  Up(kStick), Frame();
+  EXPECT_TRUE(Near(Axes(), {-1, 0}));
+  Down(kStick), Up(kStick + Vec2{200, 0}), Frame();
+  EXPECT_TRUE(Near(Axes(), {-1, 0}));
+}
+
+TEST_F(TouchControls, HidingTheStickOrReleasingEverythingZeroesTheAxes) {
+  KeyDown(Key::Right), Frame();
+  stick.GetNode().SetActive(false);
+  EXPECT_EQ(Axes(), Vec2{});
+  Frame();
+  stick.GetNode().SetActive(true);
+  Frame();
+  EXPECT_TRUE(Near(Axes(), {1, 0}));
+
+  Input::ReleaseAll();
+  EXPECT_EQ(Axes(), Vec2{});
+  Frame();
+  EXPECT_EQ(Axes(), Vec2{});
+}
+
+TEST_F(TouchControls, AHandlerMayEndThePressThatCalledIt) {
+  stick.onPress.Add(stick, [&](Vec2) { stick.GetNode().Destroy(), Input::ReleaseAll(); });
+  KeyDown(Key::Right), Down(kJump), Frame(2);
+  EXPECT_EQ(Axes(), Vec2{});
+}
+
+}  // namespace
+}  // namespace engine
