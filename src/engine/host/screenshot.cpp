@@ -1,3 +1,5 @@
+#include "engine/host/screenshot.h"
+
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -6,7 +8,6 @@
 
 #include "engine/host/application.h"
 #include "engine/host/gl_window.h"
-#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,8 @@ class PictureTarget {
   GLuint m_Framebuffer = 0, m_Colors = 0;
 };
 
+}  // namespace
+
 Pixels Photograph(Scene& scene) {
   DrawList list;
   BuildDrawList(scene, list);
@@ -55,8 +58,6 @@ Pixels Photograph(Scene& scene) {
   renderer.Draw(list);
   return renderer.ReadPixels();
 }
-
-}  // namespace
 
 void Application::SaveScreenshot(const std::string& file) {
   Pixels pixels = Photograph(m_Scene);
