@@ -2,6 +2,9 @@
 add_library(ringfall_options INTERFACE)
 target_compile_options(ringfall_options INTERFACE
   -Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+# When optimising, GCC 12 sees an overlap that is not there in `"text" + std::string(...)`.
+target_compile_options(ringfall_options INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-restrict>)
 if(RINGFALL_WERROR)
   target_compile_options(ringfall_options INTERFACE -Werror)
 endif()
