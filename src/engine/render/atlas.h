@@ -14,10 +14,13 @@ namespace engine {
 class Atlas {
  public:
   static constexpr int kWidth = 2048;
-  static constexpr int kMaxHeight = 2048;
 
   struct Region {
     int x = 0, y = 0, width = 0, height = 0;
+  };
+  struct Picture {
+    Region region;
+    std::vector<PackedColor> texels;
   };
 
   Atlas() { StartOver(); }
@@ -35,19 +38,18 @@ class Atlas {
   float Detail() const { return m_Detail; }
   void SetDetail(float detail);
 
-  int Height() const { return static_cast<int>(m_Texels.size()) / kWidth; }
-  const PackedColor* At(int x, int y) const { return &m_Texels[y * kWidth + x]; }
+  int Height() const;
   // In the order in which they were added.
-  std::span<const Region> Regions() const { return m_Regions; }
+  std::span<const Picture> Pictures() const { return m_Pictures; }
 
  private:
   void StartOver();
+  int UsedRows() const;
   Region Reserve(int width, int height);
 
   // A row of pictures of about one height; its `width` is how much of it they take.
   std::vector<Region> m_Shelves;
-  std::vector<Region> m_Regions;
-  std::vector<PackedColor> m_Texels;
+  std::vector<Picture> m_Pictures;
   uint64_t m_Version = 0;
   float m_Detail = 1;
 };

@@ -35,7 +35,8 @@ class Program {
 
   void Use(Vec2 screenSize, float textureHeight) const {
     glUseProgram(m_Id);
-    glUniform4f(m_Scales, 2 / screenSize.x, 2 / screenSize.y, 1.f / Atlas::kWidth, 1 / textureHeight);
+    glUniform4f(m_Scales, 2 / screenSize.x, 2 / screenSize.y, 1.f / Atlas::kWidth,
+                1 / textureHeight);
   }
 
  private:
@@ -84,13 +85,14 @@ class AtlasTexture {
       m_Height = m_Atlas.Height();
       m_Version = m_Atlas.Version();
       m_Copied = 0;
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kWidth, m_Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kWidth, m_Height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, Atlas::kWidth);
-    for (const auto& [x, y, width, height] : m_Atlas.Regions().subspan(m_Copied)) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, m_Atlas.At(x, y));
+    for (const auto& [at, texels] : m_Atlas.Pictures().subspan(m_Copied)) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                      texels.data());
     }
-    m_Copied = m_Atlas.Regions().size();
+    m_Copied = m_Atlas.Pictures().size();
   }
 
  private:
@@ -114,7 +116,8 @@ class VertexStream {
     Attribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
     Attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
     Attribute(2, 3, GL_FLOAT, offsetof(DrawVertex, uv));
-    if (std::is_same_v<Vertex, MaterialVertex>) Attribute(3, 4, GL_FLOAT, offsetof(MaterialVertex, uv1));
+    if (std::is_same_v<Vertex, MaterialVertex>)
+      Attribute(3, 4, GL_FLOAT, offsetof(MaterialVertex, uv1));
   }
   VertexStream(const VertexStream&) = delete;
   ~VertexStream() {
@@ -134,7 +137,8 @@ class VertexStream {
  private:
   static void Attribute(GLuint location, GLint size, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
   }
 
   GLuint m_Array = 0;
@@ -165,7 +169,8 @@ void DrawWithMaterial(const DrawBatch& batch, const Program& program) {
 struct Renderer::State {
   const Program& ProgramFor(const DrawBatch& batch) {
     if (!batch.material) return batch.texture == DrawBatch::Texture::None ? plain : textured;
-    return materialPrograms.try_emplace(batch.material->shader, batch.material->shader).first->second;
+    return materialPrograms.try_emplace(batch.material->shader, batch.material->shader)
+        .first->second;
   }
 
   Program plain{"plain"}, textured{"textured"};
@@ -199,7 +204,8 @@ void Renderer::Draw(const DrawList& list) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   for (const DrawBatch& batch : list.batches) {
-    const AtlasTexture& texture = batch.texture == DrawBatch::Texture::Glyphs ? state.glyphs : state.sprites;
+    const AtlasTexture& texture =
+        batch.texture == DrawBatch::Texture::Glyphs ? state.glyphs : state.sprites;
     const Program& program = state.ProgramFor(batch);
     texture.Bind();
     program.Use(list.size, texture.Height());
@@ -209,7 +215,8 @@ void Renderer::Draw(const DrawList& list) {
       DrawWithMaterial(batch, program);
     } else {
       state.stream.Bind();
-      glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));
+      glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(batch.first * sizeof(uint32_t)));
     }
   }
 }

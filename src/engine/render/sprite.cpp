@@ -18,6 +18,8 @@ namespace engine {
 struct Sprite::Entry {
   struct Level {
     float scale;
+    // The largest scale on screen for which it is used.
+    float servesUpTo;
     Raster raster;
   };
 
@@ -33,6 +35,9 @@ namespace {
 constexpr float kSmallestSide = 8;
 constexpr float kLargestSide = 2000;
 constexpr float kLargestArea = 1000 * 1000;
+// A raster of more texels than this is rather shown a little enlarged than made twice as costly.
+constexpr float kCostlyArea = 300 * 300;
+constexpr float kCostlyStretch = 1.2f;
 // Marks a picture of nothing but gradients, which gains nothing from being rasterised larger.
 constexpr std::string_view kSoftMark = "data-soft=";
 
@@ -57,7 +62,8 @@ Sprite::Entry ReadEntry(std::string_view name) {
       std::min(kLargestSide / side, std::sqrt(kLargestArea / entry.size.x / entry.size.y));
   if (entry.svg.find(kSoftMark) != std::string::npos) scale = std::min(scale, 1.f);
   do {
-    entry.levels.insert(entry.levels.begin(), {scale});
+    const bool costly = entry.size.x * entry.size.y * scale * scale > kCostlyArea;
+    entry.levels.insert(entry.levels.begin(), {scale, costly ? scale * kCostlyStretch : scale});
     scale /= kRasterStep;
   } while (scale * side >= kSmallestSide);
   return entry;
@@ -169,7 +175,7 @@ const Sprite::Raster& Sprite::Prepare(float scale) const {
   const Atlas& atlas = Atlas::Sprites();
   const float wanted = scale * atlas.Detail();
   auto level = m_Entry->levels.begin();
-  while (level->scale < wanted && level + 1 != m_Entry->levels.end()) ++level;
+  while (level->servesUpTo < wanted && level + 1 != m_Entry->levels.end()) ++level;
   if (level->raster.atlasVersion != atlas.Version()) {
     level->raster = Rasterise(*m_Entry, level->scale);
   }
