@@ -3,6 +3,16 @@
 namespace ringfall {
 namespace {
 
+// Without length it shows nothing, where a plain line would leave the dot of its round ends.
+class BarLine : public Line {
+ public:
+  using Line::Line;
+
+  void Draw(Painter& painter) override {
+    if (!NearlyEqual(start, end)) Line::Draw(painter);
+  }
+};
+
 // `addShape` gives a node one of the three shapes, covering the track or nothing of it.
 template <class Gauge, class AddShapeTo>
 Gauge& AddGauge(Node& node, const GaugeLook& look, const AddShapeTo& addShape) {
@@ -27,7 +37,7 @@ ShapeLineSld& AddBar(Node& node, Vec2 size, const GaugeLook& look) {
   const Vec3 end{size.x / 2, 0};
   return AddGauge<ShapeLineSld>(
       node, look, [&](Node& part, Color color, int order, bool full) -> Line& {
-        return AddShape<Line>(part, order, -end, full ? end : -end, size.y, color);
+        return AddShape<BarLine>(part, order, -end, full ? end : -end, size.y, color);
       });
 }
 

@@ -27,7 +27,7 @@ class GameForm : public BaseForm {
  public:
   // --- Set by the scene ---
 
-  // The stick's area with the jump button, and what is drawn of the stick.
+  // The stick's area with the jump button, and the ring round the stick.
   Handle<Node> m_PlayerCtrlUI, m_OuterCtrlHUD;
   Handle<Button> m_PauseBtn;
   Handle<ShapeLineSld> m_PlayerHPSld;
@@ -125,8 +125,7 @@ class GameForm : public BaseForm {
   void ShowSPSkillDetail(UpgradeType type);
 
   Tween m_TwnHurt;
-  // From the touch area's anchor, so that it holds when the screen changes size.
-  Vec2 m_JsStartPos;
+  Vec3 m_JsStartPos;
   std::vector<Handle<Node>> m_ExtraSkilObjs, m_ExtraSkilDetailObjs;
   std::vector<Handle<Text>> m_ExtraSkilSubs;
 };

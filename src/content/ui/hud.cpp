@@ -1,0 +1,157 @@
+#include "content/ui/hud.h"
+
+#include "content/content.h"
+#include "content/gauges.h"
+#include "ui/widgets/player_atrb6_poly.h"
+
+namespace ringfall {
+namespace {
+
+// In the order of the special upgrades' kinds.
+constexpr const char* kSpecialIcons[] = {
+    "icons/special_pierce",     "icons/special_ball_shot",      "icons/special_more_heal",
+    "icons/special_more_exp",   "icons/special_bounce_bullets", "icons/special_magnet",
+    "icons/special_crouch_fire"};
+
+constexpr float kLeftMargin = 36;
+constexpr float kBarsX = 290;
+constexpr float kBarLength = 330;
+constexpr float kSecondRowY = -118;
+constexpr Vec2 kSkillPointsAt{530, -60};
+
+void AddHurtFlash(GameForm& form) {
+  auto& flash = AddCover(form.GetNode(), "Hurt").Add<Image>(Sprite::Load("fx/vignette"), kClear);
+  flash.keepAspect = false;
+  flash.GetNode().opacity = 0.6f;
+  form.m_PlayerHurtImg = flash;
+}
+
+// A running boot between streaks that rush past it.
+void AddSpeedSign(GameForm& form) {
+  constexpr float kLap = 0.35f;
+  form.m_PlayerSpeedImg = AddIcon(form.GetNode(), "SpeedUp", "icons/attr_move_speed",
+                                  {{0, 110}, {96, 96}, Anchor::kBottom}, Palette::kBlue);
+  Node& sign = form.m_PlayerSpeedImg->GetNode();
+  auto& player = sign.Add<ClipPlayer>();
+  player.playOnEnable = true;
+  Clip& rush = player.AddClip("Rush", kLap).Looping();
+  for (const Vec2 from : {Vec2{-70, 24}, Vec2{-110, -16}, Vec2{250, 16}, Vec2{210, -24}}) {
+    Node& streak = sign.AddChild("Streak");
+    streak.Add<Line>(Vec3{-40, 0}, Vec3{40, 0}, 6, Palette::kBlue);
+    rush.Move(streak, {{0, from}, {kLap, from - Vec2{130, 0}, Ease::Linear}})
+        .Fade(streak, {{0, 0.2f}, {kLap / 2, 0.9f}, {kLap, 0}});
+  }
+  sign.SetActive(false);
+}
+
+void AddPauseButton(GameForm& form) {
+  Button& pause = AddIconButton(form.GetNode(), "PauseBtn",
+                                {{-86, -82}, {96, 96}, Anchor::kTopRight}, "ui/pause");
+  pause.answersEscape = true;
+  pause.onClick.Add(form, [&form] { form.OnPauseClick(); });
+  form.m_PauseBtn = pause;
+}
+
+void AddHealth(GameForm& form, Node& status) {
+  const Place bar{{kBarsX, -60}, {kBarLength, 34}};
+  AddIcon(status, "Heart", "ui/heart", {{kLeftMargin + 28, -60}, {60, 60}}, Palette::kGreen);
+  Node& bed = AddBarBed(status, "Health", bar);
+  form.m_PlayerHPSld = AddBar(bed.AddChild("Bar"), bar.size,
+                              {.value = Palette::kGreen, .gain = kWhite, .loss = Palette::kRed});
+  form.m_PlayerHPTxt = AsTitle(AddText(bed, "Text", {{}, {kBarLength, 44}}, FontSize::kSmall));
+}
+
+void AddExperience(GameForm& form, Node& status) {
+  constexpr Vec2 kSize{200, 14};
+  Text& level = AddText(status, "Level", {{kLeftMargin + 50, kSecondRowY}, {100, 44}}, 34);
+  level.horizontal = Align::Start;
+  level.wrap = false;
+  form.m_PlayerLvTxt = AsTitle(level);
+
+  Node& track = AddRect(status, "Experience", {{246, kSecondRowY}, kSize});
+  track.Add<Image>(Palette::kPanelEdge.WithAlpha(0.6f), kSize.y / 2);
+  Node& fill = AddCover(track, "Fill");
+  fill.Add<Image>(Palette::kBlue, kSize.y / 2);
+  auto& slider = track.Add<Slider>();
+  slider.interactable = false;
+  slider.fill = fill.Get<UiRect>();
+  form.m_PlayerExpSld = slider;
+
+  Text& count = AddText(status, "ExperienceText", {{420, kSecondRowY}, {120, 40}},
+                        FontSize::kSmall, Palette::kBlue);
+  count.horizontal = Align::Start;
+  count.wrap = false;
+  form.m_PlayerExpTxt = AsTitle(count);
+}
+
+void AddSkillPoints(GameForm& form, Node& status) {
+  constexpr Vec2 kIconSize{72, 72};
+  Node& icon = AddIcon(status, "SkillPoints", "ui/skill_point", {kSkillPointsAt, kIconSize}).GetNode();
+  Text& count = AddText(icon, "Count", {{80, 0}, {80, 60}}, FontSize::kButton);
+  count.horizontal = Align::Start;
+  count.wrap = false;
+  form.m_PlayerSkillPointsTxt = AsTitle(count);
+  form.expUITrans =
+      AddRect(form.GetNode(), "ExpTarget", {kSkillPointsAt, kIconSize, Anchor::kTopLeft})
+          .Get<UiRect>();
+}
+
+void AddSpecialUpgrades(GameForm& form, Node& status) {
+  constexpr Vec2 kRowSize{860, 36};
+  Node& icons = AddRect(status, "Specials", {{kLeftMargin, -176}, {0, 48}});
+  icons.Add<StackLayout>(StackLayout::Direction::Right, 14);
+
+  Node& details = AddRect(form.GetNode(), "SpecialDetails",
+                          {{kLeftMargin, 20}, {kRowSize.x, 0}, Anchor::kBottomLeft});
+  details.Get<UiRect>().SetPivot(Anchor::kBottomLeft);
+  details.Add<StackLayout>(StackLayout::Direction::Down, 0).fitToChildren = true;
+
+  for (const char* picture : kSpecialIcons) {
+    AddIcon(icons, "Icon", picture, {{}, {48, 48}}, Palette::kYellow).GetNode().SetActive(false);
+
+    Node& row = AddRect(details, "Detail", {{}, kRowSize});
+    AddIcon(row, "Icon", picture, {{16, 0}, {32, 32}, Anchor::kLeft}, Palette::kYellow);
+    Text& text = AddText(row, "Text", {{24, 0}, kRowSize - Vec2{48, 0}}, 28);
+    text.horizontal = Align::Start;
+    text.wrap = false;
+    row.SetActive(false);
+  }
+  form.SPSkillHolder = icons;
+  form.SPSkillDetailHolder = details;
+}
+
+}  // namespace
+
+Node& AddBarBed(Node& parent, std::string name, const Place& bar) {
+  constexpr float kRim = 5;
+  const Vec2 size{bar.size.x + bar.size.y + 2 * kRim, bar.size.y + 2 * kRim};
+  Node& bed = AddRect(parent, std::move(name), {bar.position, size, bar.anchor});
+  bed.Add<Image>(Palette::kNavy.WithAlpha(0.85f), size.y / 2);
+  AddCover(bed, "Edge").Add<Image>(Palette::kPanelEdge, size.y / 2, 2);
+  return bed;
+}
+
+// From back to front: the enlarged chart's veil covers all that comes before it.
+void BuildGameForm(Node& node) {
+  auto& form = node.Add<GameForm>();
+  AddHurtFlash(form);
+  AddSpeedSign(form);
+  AddTouchControls(form);
+  AddRoundDisplay(form);
+  AddPauseButton(form);
+  form.Player6Poly = AddAttributeChart(node);
+
+  Node& status = AddRect(node, "Corner", {{}, {}, Anchor::kTopLeft}).AddChild("Status");
+  AddHealth(form, status);
+  AddExperience(form, status);
+  AddSkillPoints(form, status);
+  AddSpecialUpgrades(form, status);
+
+  constexpr float kOpenSeconds = 0.5f;
+  node.Add<ClipPlayer>()
+      .AddClip("Open", kOpenSeconds)
+      .Fade(node, {{0, 0}, {kOpenSeconds, 1, Ease::OutQuad}})
+      .Move(status, {{0, {-200, 0}}, {kOpenSeconds, {}, Ease::OutCubic}});
+}
+
+}  // namespace ringfall

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/ui/kit.h"
+#include "ui/forms/game_form.h"
+
+// The groups of the in-game form. Each adds its nodes to the form and sets the form's fields.
+namespace ringfall {
+
+// The stick and the jump button.
+void AddTouchControls(GameForm& form);
+// The round's banner, and the hold and boss bars below it.
+void AddRoundDisplay(GameForm& form);
+
+// A dark rounded bed that keeps a bar of this size readable over anything.
+Node& AddBarBed(Node& parent, std::string name, const Place& bar);
+
+}  // namespace ringfall
