@@ -20,6 +20,13 @@ constexpr float kSpeed = 5;
 constexpr float kAreaPerObject = 3;
 constexpr float kWallThickness = 4;
 
+// Objects always touch each other through triggers and are stopped by the walls, as in the game.
+enum class Load {
+  Simulated,
+  Drawn,    // as far as the triangles; the rest is the graphics driver's
+  Bumping,  // solid to each other too, which costs by the square of the count
+};
+
 // Flies about, and takes a new course whenever it meets another or a wall has slowed it.
 class Wanderer : public Component {
  public:
@@ -45,7 +52,9 @@ void AddWanderer(Node& root, float reach, int64_t& contacts) {
   Node& node =
       root.AddChild("Wanderer", {Random().Range(-reach, reach), Random().Range(-reach, reach), 0});
   node.Add<Body>(BodyType::Dynamic, 0.f);
-  node.Add<CircleCollider>(ColliderKind::Solid, kRadius);
+  Node& feet = node.AddChild("Feet");
+  feet.SetLayer("Feet");
+  feet.Add<CircleCollider>(ColliderKind::Solid, kRadius);
   node.Add<CircleCollider>(ColliderKind::Trigger, kRadius * 1.2f);
   node.Add<Wanderer>(contacts);
   Node& look = node.AddChild("Look");
@@ -57,37 +66,44 @@ void AddWanderer(Node& root, float reach, int64_t& contacts) {
 void BuildCrowd(Node& root, int64_t count, int64_t& contacts) {
   const float reach = std::sqrt(count * kAreaPerObject) / 2;
   Physics::LetLayersMeet("Default", "Default");
+  Physics::LetLayersMeet("Feet", "Walls");
   root.AddChild("Camera", {0, 0, -2 * reach}).Add<Camera>(Camera::Kind::World);
   const float length = 2 * (reach + kWallThickness);
   for (const float side : {-1.f, 1.f}) {
     const float offset = side * (reach + kWallThickness / 2);
     Node& walls = root.AddChild("Walls");
+    walls.SetLayer("Walls");
     walls.Add<BoxCollider>(ColliderKind::Solid, Vec2{kWallThickness, length}, Vec2{offset, 0});
     walls.Add<BoxCollider>(ColliderKind::Solid, Vec2{length, kWallThickness}, Vec2{0, offset});
   }
   for (int64_t i = 0; i < count; ++i) AddWanderer(root, reach - kRadius, contacts);
 }
 
-// One frame of moving, tweened, colliding objects. Drawing goes as far as the triangles; the rest
-// is the graphics driver's.
-void CrowdFrame(benchmark::State& state, bool draw) {
+// One frame of moving, tweened, colliding objects.
+void CrowdFrame(benchmark::State& state, Load load) {
   int64_t contacts = 0;
   Application application({});
   application.GetScene().Load([&](Node& root) { BuildCrowd(root, state.range(0), contacts); });
+  if (load == Load::Bumping) Physics::LetLayersMeet("Feet", "Feet");
   for (int i = 0; i < kWarmUpFrames; ++i) application.RunFrame(kFrame);
 
   contacts = 0;
   DrawList list;
   for (auto _ : state) {
     application.RunFrame(kFrame);
-    if (draw) BuildDrawList(application.GetScene(), list);
+    if (load == Load::Drawn) BuildDrawList(application.GetScene(), list);
   }
   state.counters["contacts"] = benchmark::Counter(contacts, benchmark::Counter::kAvgIterations);
   state.counters["triangles"] = list.indices.size() / 3;
 }
 
-BENCHMARK_CAPTURE(CrowdFrame, simulated, false)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CrowdFrame, drawn, true)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+void Counts(benchmark::internal::Benchmark* run) {
+  run->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(CrowdFrame, simulated, Load::Simulated)->Apply(Counts);
+BENCHMARK_CAPTURE(CrowdFrame, drawn, Load::Drawn)->Apply(Counts);
+BENCHMARK_CAPTURE(CrowdFrame, bumping, Load::Bumping)->Apply(Counts);
 
 }  // namespace
 }  // namespace engine

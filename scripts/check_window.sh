@@ -46,5 +46,6 @@ xdotool mousemove 640 360 click 1 key d space
 sleep 2
 kill -TERM $running 2>/dev/null || fail "the game did not stay up"
 wait $running || fail "exit status $? on SIGTERM"
+grep -q "No sound device" "$log" || fail "no word of the missing sound device"
 if grep -q '^error' "$log"; then fail "the game logged an error"; fi
 echo "The window checks passed."
