@@ -2,16 +2,21 @@
 
 #include <functional>
 
+#include "engine/time/tween.h"
 #include "foundation/common.h"
 
 namespace ringfall {
 
 class PlayerCtrl;
 
-// Something that lies on the arena until it is made ready, then flies to the player and is
-// collected on arrival.
+// Something that drops to the ground and lies there until it is made ready, then flies to the
+// player and is collected on arrival. It has no body, since a thousand may lie about.
 class ItemBase : public Component {
  public:
+  // Set on the template: where its centre may come to rest, and how high above the ground.
+  Bounds restArea;
+  float restHeight = 0;
+
   // Only the first call counts.
   void ReadyPick(PlayerCtrl& player);
   bool IsReady() const { return m_ispickedup; }
@@ -29,6 +34,9 @@ class ItemBase : public Component {
   std::function<void()> m_OnPickedUp;
 
  private:
+  void Land();
+
+  Tween m_Fall;
   bool m_ispickedup = false;
   // The player's scan finds the item through it.
   Handle<Collider> m_Col2D;

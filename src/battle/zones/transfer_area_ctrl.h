@@ -22,6 +22,8 @@ class TransferAreaCtrl : public Component {
   // With the distance left, the full distance and whether the player is inside.
   Event<float, float, bool> OnHolderProgess;
 
+  Vec3 EndPos() const { return m_EndPos; }
+
   // `size` is the radius.
   virtual void SetState(float size, Vec3 endPos, float moveSpeed);
   void OnFrame() override;
