@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "battle/progression/skill_prop.h"
 
 namespace ringfall {
