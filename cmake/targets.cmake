@@ -10,7 +10,8 @@ if(RINGFALL_WERROR)
 endif()
 if(RINGFALL_SANITIZE)
   set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_compile_options(ringfall_options INTERFACE ${sanitizers})
+  # Instrumented code makes GCC see uninitialised values that are not there.
+  target_compile_options(ringfall_options INTERFACE ${sanitizers} -Wno-maybe-uninitialized)
   target_link_options(ringfall_options INTERFACE ${sanitizers})
 endif()
 

@@ -78,7 +78,7 @@ std::optional<InputEvent> WindowInput::TranslateTouch(const SDL_TouchFingerEvent
   Kind kind = Kind::FingerMove;
   if (slot == m_Touches.end()) {
     if (touch.type != SDL_FINGERDOWN) return std::nullopt;
-    slot = std::ranges::find(m_Touches, std::optional<TouchId>());
+    slot = std::find(m_Touches.begin(), m_Touches.end(), std::nullopt);
     if (slot == m_Touches.end()) slot = m_Touches.emplace(slot);
     *slot = id;
     kind = Kind::FingerDown;
