@@ -1,0 +1,179 @@
+#include "ui/forms/game_form.h"
+
+#include "battle/progression/const.h"
+#include "engine/render/camera.h"
+#include "support/game_test.h"
+#include "ui/forms/pause_form.h"
+#include "ui/widgets/shape_line_sld.h"
+
+namespace ringfall {
+namespace {
+
+class GameFormTest : public GameTest {
+ protected:
+  static GameForm& Form() { return *UIMgr::GameForm; }
+  // Empty while the line is hidden.
+  static std::string Title() {
+    const Text& title = *Form().m_RoundTitleTxt;
+    return title.IsRunning() ? title.GetText() : "";
+  }
+  // The special upgrades' descriptions that are on screen, from top to bottom.
+  static std::vector<std::string> Descriptions() {
+    std::vector<std::string> shown;
+    for (const Text* text : Form().SPSkillDetailHolder->GetAllBelow<Text>()) {
+      if (text->IsRunning()) shown.push_back(text->GetText());
+    }
+    return shown;
+  }
+};
+
+TEST_F(GameFormTest, ShowsNumbersAsAPlayerReadsThem) {
+  StartQuietRound();
+  Form().ShowPlayerHP(4.54f, 10, false);
+  EXPECT_EQ(Form().m_PlayerHPTxt->GetText(), "4.5/10");
+  Form().ShowPlayerHP(5, 7.5f, false);
+  EXPECT_EQ(Form().m_PlayerHPTxt->GetText(), "5/7.5");
+  Form().ShowPlayerExp(3, 10);
+  EXPECT_EQ(Form().m_PlayerExpTxt->GetText(), "3/10");
+  EXPECT_FLOAT_EQ(Form().m_PlayerExpSld->Value(), 0.3f);
+
+  Form().SetHoldCountDown(2.26f);
+  Form().SetHoldCountDown(0.1f);
+  EXPECT_EQ(Title(), "2.3");
+}
+
+TEST_F(GameFormTest, TheBannerCountsDownToTheCardsUnlessCancelled) {
+  StartQuietRound();
+  EXPECT_EQ(Title(), "Defeat 9999 enemies");
+  const Task over = Form().ShowRoundOverTxt({});
+  RunSeconds(0.7f);
+  Shot("round_over");
+  for (const char* title :
+       {"Round clear!", "Upgrades in 3", "Upgrades in 2", "Upgrades in 1", "Upgrades in 0"}) {
+    EXPECT_EQ(Title(), title);
+    EXPECT_TRUE(over.IsRunning());
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(over.IsComplete());
+  EXPECT_EQ(Title(), "");
+
+  CancelSource round;
+  const Task cut = Form().ShowRoundOverTxt(round.Token());
+  round.Cancel();
+  RunSeconds(6);
+  EXPECT_FALSE(cut.IsComplete());
+  EXPECT_EQ(Title(), "Round clear!");
+}
+
+TEST_F(GameFormTest, TheStickGoesUnderTheFingerAndBackOnEveryScreen) {
+  for (const Vec2 screen : {Vec2{1024, 768}, Vec2{2400, 1080}}) {
+    settings.screenSize = screen;
+    StartQuietRound();
+    const Vec2 rest = Form().m_JsTrans->ScreenCenter();
+    const Vec2 landing = screen * 0.4f;
+    FingerDown(0, landing);
+    FingerMove(0, landing - Vec2{0, 200});
+    RunFrames(3);
+    EXPECT_LT(Distance(Form().m_JsTrans->ScreenCenter(), landing), 1);
+    EXPECT_FALSE(Form().m_JsIner->IsRunning());
+    EXPECT_TRUE(Form().m_DownIcon->IsActive());
+
+    PressKey(KeyName::Escape);
+    EXPECT_LT(Distance(Form().m_JsTrans->ScreenCenter(), rest), 1) << "pausing lets go of it";
+    EXPECT_EQ(Input::Axis(Const::Y_Axis), 0);
+    EXPECT_FALSE(Form().m_JsArrow->GetNode().IsActive());
+  }
+}
+
+TEST_F(GameFormTest, TheSticksArrowSnapsToFourDirections) {
+  LaunchAtHome();
+  const std::pair<Vec2, Vec3> kCases[] = {
+      {{-1, 1}, kUp},   {{-1, 0.97f}, -kRight}, {{-1, -1}, -kRight}, {{0, -1}, kDown},
+      {{1, -1}, kDown}, {{1, -0.97f}, kRight},  {{1, 1}, kRight},    {{0.97f, 1}, kUp},
+  };
+  for (const auto& [push, arrow] : kCases) {
+    Form().OnJsMove(push.Normalized(), push);
+    EXPECT_LT(Distance(Form().m_JsArrow->GetNode().Up(), arrow), 0.01f) << push.x << "," << push.y;
+  }
+}
+
+TEST_F(GameFormTest, PausingSwapsTheControlsForTheDescriptions) {
+  StartQuietRound([](PlayerData& run) { run.ExtraUpgrads[UpgradeType::CrouchSSpeedUp] = true; });
+  const std::string taken = "Shoot faster while crouching";
+  EXPECT_TRUE(Descriptions().empty());
+
+  Tap(Form().m_PauseBtn->GetNode());
+  EXPECT_EQ(sdk.CountEvents("Pause"), 1);
+  EXPECT_FALSE(Form().m_JumpBtn->IsRunning());
+  Form().SetSPSkillTest(UpgradeType::HitEnBlt);
+  EXPECT_EQ(Descriptions(), (std::vector<std::string>{taken, "Each ball kill fires a bullet"}));
+  Form().SetSPSkillTestOff(UpgradeType::HitEnBlt);
+  EXPECT_EQ(Descriptions(), std::vector{taken});
+
+  RunSeconds(0.5f);
+  PressKey(KeyName::Escape);
+  EXPECT_TRUE(Descriptions().empty());
+  EXPECT_TRUE(Form().m_JumpBtn->IsRunning());
+}
+
+TEST_F(GameFormTest, ThePauseButtonDoesNothingForADeadPlayer) {
+  StartQuietRound([](PlayerData& run) { run.PlayerHP = 0.1f; });
+  Spawn("Enemy", Game().GetPlayerPos());
+  ASSERT_TRUE(RunUntil([] { return Player().IsDead(); }, 3));
+  Form().OnPauseClick();
+  EXPECT_FALSE(UIMgr::PauseForm->IsOpen());
+  EXPECT_TRUE(Form().m_PlayerCtrlUI->IsActive());
+  EXPECT_EQ(sdk.CountEvents("Pause"), 0);
+}
+
+TEST_F(GameFormTest, ASecondHitRestartsTheFlash) {
+  StartQuietRound();
+  const Color& flash = Form().m_PlayerHurtImg->color;
+  Form().ShowPlayerHurt();
+  RunSeconds(0.3f);
+  Form().ShowPlayerHurt();
+  RunSeconds(0.2f);
+  EXPECT_GT(flash.a, 0.8f);
+  RunSeconds(0.25f);
+  EXPECT_EQ(flash.a, 0);
+}
+
+TEST_F(GameFormTest, TheHoldArrowRidesTheBarAndTheRewardIsFoundBehindItsPack) {
+  StartQuietRound();
+  Form().ActHoldUI();
+  Form().SetHoldProgess(0.5f, false);
+  const Node& arrow = Form().m_Arrow->GetNode();
+  EXPECT_LT(Distance(arrow.Position(), Form().m_HolderSld->GetNode().Position()), 0.01f);
+  EXPECT_LT((arrow.Rotation() * kRight).x, 0);
+
+  const Vec3 behind = Form().GetExpPackUIPos(0);
+  const Vec2 pack = Form().m_ExpPack.Holder->Get<UiRect>().ScreenCenter();
+  EXPECT_LT(Distance(Camera::Main().WorldToScreen(behind), pack), 1);
+
+  CancelSource round;
+  Form().ShowHoldOverTxt(round.Token());
+  round.Cancel();
+  RunSeconds(2.4f);
+  EXPECT_TRUE(Form().m_ExpPack.Vaule->IsActiveInHierarchy());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Form().m_HoldUIObj->IsActive());
+}
+
+TEST_F(GameFormTest, EveryBossesShieldGrowsFromTheMiddle) {
+  StartQuietRound();
+  const ShapeLineSld& shield = *Form().m_BossShieldSld;
+  for (int boss = 0; boss < 2; ++boss) {
+    Form().SetBossUIAct(true);
+    Form().StartBossHPUI();
+    RunSeconds(1);
+    EXPECT_GT(shield.ValueDisc->end.x, 0);
+    EXPECT_NEAR(shield.ValueDisc->start.x, -shield.ValueDisc->end.x, 0.01f);
+    EXPECT_EQ(shield.SubValueDisc->start, shield.SubValueDisc->end);
+    RunSeconds(1.1f);
+    Form().SetBossShield(0.5f);
+    Form().SetBossUIAct(false);
+  }
+}
+
+}  // namespace
+}  // namespace ringfall
