@@ -4,6 +4,7 @@
 
 #include "battle/progression/upgrade_data.h"
 #include "engine/canvas/controls.h"
+#include "engine/core/restart.h"
 #include "foundation/common.h"
 #include "foundation/platform/platform_types.h"
 
@@ -40,8 +41,9 @@ class CardBtn : public Component {
   float HealHP() const { return m_HealHP; }
   bool IsSelected() const { return clickTimes > 0; }
   bool CanPay() const;
-  // Whether its attribute levels allow it to be taken.
-  bool IsWithinLimits() const;
+  // An attribute card is refused when what it raises is at the top, or what it lowers too low.
+  bool IsGainMaxed() const;
+  bool IsLossTooDeep() const;
 
   // A locked card ignores these four.
   void SetState(PlayerAtrbType type, int num) { SetUpgradeData(UpgradeData(type, num)); }
@@ -77,8 +79,13 @@ class CardBtn : public Component {
   void Select();
   void Animate(std::string_view trigger) const;
   Vec3 CostPosition(Vec3 offset) const;
+  bool CanPayElseOffer() const;
   void TakeSpecialUpgrade();
   void TakeAttributes();
+
+  // The confirm box is offering the advert for a skill point.
+  static inline bool s_OfferOpen = false;
+  static const ResetOnRestart kReset;
 
   int clickTimes = 0;
   std::optional<UpgradeData> m_Data;

@@ -74,7 +74,7 @@ class PlayerAtrb6Poly : public Component {
   // Its node carries the axis's Button.
   UiRect& GetBtnRect(PlayerAtrbType type) const;
 
-  // The length of one level. An axis holds five levels until an attribute passes 4, and then ten.
+  // The length of one level. An axis holds ten levels while an attribute is above 4, else five.
   float GetOneSkilGrid();
   void SetSkilGrids();
   int GetPassiveSkilLv(int id, int lvValue) const;
@@ -83,14 +83,16 @@ class PlayerAtrb6Poly : public Component {
 
  private:
   void PlaceLevel(int id, int level, bool isTest);
-  void PlaceVertex(int id, int level, bool isTest);
   void MarkAxis(int id, Color color, float scale, bool up, bool down) const;
 
   std::array<int, kAxes> AtrbValues{};
   OrderedMap<PlayerAtrbType, int> SkilTypToID;
   // The passive level that each axis showed last; a higher one brings its red dot.
   std::array<int, kAxes> m_PassSkillLvs{};
+  // The chart has been on the ten-level scale in this game.
   bool is5To10 = false;
+  // The level length that the ticks were placed for.
+  float m_TickGrid = 0;
 };
 
 }  // namespace ringfall
