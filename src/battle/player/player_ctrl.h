@@ -49,7 +49,7 @@ class PlayerCtrl : public MovJumpingObj {
   void OnRoundOver();
   void UpdatePlayerAtrb();
 
-  // The last game's run; before the first game, a copy of what that one would start from.
+  // The last game's run; before the first game, a new player's.
   PlayerGameRunningData& PGRData() { return m_PGRData; }
   const PlayerGameRunningData& PGRData() const { return m_PGRData; }
   float GetAtrbValue(PlayerAtrbType typ) const { return m_PGRData.GetAtrbValue(typ); }
@@ -165,9 +165,11 @@ class PlayerCtrl : public MovJumpingObj {
  private:
   void EndRunningWork();
   void ReturnToStart();
-  void CopyStartData();
+  void TakeRun(PlayerData data);
+  // In a game and alive.
+  bool IsPlaying() const { return m_InGame && !m_IsDead; }
   bool HasUpgrade(UpgradeType type) const { return m_PGRData.GetExtraUpGrade(type); }
-  int PassiveLv(const PlayerAtrbLevel& atrb) const;
+  static int PassiveLv(const PlayerAtrbLevel& atrb);
   void ShowHP(bool animated) { m_HUD->SetHPSld(CurHP(), MaxHP(), animated); }
   void ShowExp() const;
 
@@ -179,7 +181,7 @@ class PlayerCtrl : public MovJumpingObj {
   bool JumpBtn() const;
   bool CanPreJump() const;
   void SetCrouch(bool b);
-  void ClearMotion();
+  void Brake();
   void EndFlowMode();
 
   void BallingSkillCharge(float speed);
@@ -188,11 +190,12 @@ class PlayerCtrl : public MovJumpingObj {
 
   void HitBack(float hitx);
   void DOInvincible(float s);
-  void EndHitEffects();
   Task OnDead();
+  void CloseReviveOffer();
   void ResetAnim();
 
   void FireSkills();
+  void AbortSkillCharge();
   void DestroyLaser();
 
   const PlayerUpGrdCfg* mCfg = nullptr;
@@ -215,6 +218,7 @@ class PlayerCtrl : public MovJumpingObj {
   SkillProp m_ShootSkill, m_BallingSkill, m_KilledSkill, m_InvsbSkill;
   Timer m_SpdUpTimer, m_FlowModeTimer, m_SkillWindowTimer;
   Tween m_HitBackTwn;
+  Task m_Dying;
 
   // The own circle's radius as a ball, and otherwise.
   static constexpr float m_AtkColR = 0.5f;
@@ -244,9 +248,8 @@ class PlayerCtrl : public MovJumpingObj {
   // False on the home screen.
   bool m_InGame = false;
   bool m_IsDead = false;
-  bool m_ReviveOffered = false;
-  // Tells an advert's reply whether it belongs to the offer that is open now.
-  int m_ReviveOffers = 0;
+  // Cancelled when the revive offer closes, so that a late advert reply finds out.
+  CancelSource m_ReviveOffer;
 };
 
 }  // namespace ringfall

@@ -35,6 +35,7 @@ class PlayerHUDCtrl : public Component {
   float AimRange = 0;
 
   void OnCreate() override;
+  void OnStart() override;
 
   void SetHUDAct(bool b) { GetNode().SetActive(b); }
   void SetAimRingAct(bool b);
