@@ -8,10 +8,13 @@ namespace ringfall {
 namespace {
 
 // In the order of the special upgrades' kinds.
-constexpr const char* kSpecialIcons[] = {
-    "icons/special_pierce",     "icons/special_ball_shot",      "icons/special_more_heal",
-    "icons/special_more_exp",   "icons/special_bounce_bullets", "icons/special_magnet",
-    "icons/special_crouch_fire"};
+constexpr const char* kSpecialIcons[] = {"icons/special_pierce",         "icons/special_ball_shot",
+                                         "icons/special_more_heal",      "icons/special_more_exp",
+                                         "icons/special_bounce_bullets", "icons/special_magnet",
+                                         "icons/special_crouch_fire"};
+
+// Deeper than the green of healing, so that the number on it stands out.
+constexpr Color kHealthColor = Color::Rgb(0x17B877);
 
 constexpr float kLeftMargin = 36;
 constexpr float kBarsX = 290;
@@ -22,7 +25,7 @@ constexpr Vec2 kSkillPointsAt{530, -60};
 void AddHurtFlash(GameForm& form) {
   auto& flash = AddCover(form.GetNode(), "Hurt").Add<Image>(Sprite::Load("fx/vignette"), kClear);
   flash.keepAspect = false;
-  flash.GetNode().opacity = 0.6f;
+  flash.GetNode().opacity = 0.5f;
   form.m_PlayerHurtImg = flash;
 }
 
@@ -56,8 +59,9 @@ void AddHealth(GameForm& form, Node& status) {
   const Place bar{{kBarsX, -60}, {kBarLength, 34}};
   AddIcon(status, "Heart", "ui/heart", {{kLeftMargin + 28, -60}, {60, 60}}, Palette::kGreen);
   Node& bed = AddBarBed(status, "Health", bar);
-  form.m_PlayerHPSld = AddBar(bed.AddChild("Bar"), bar.size,
-                              {.value = Palette::kGreen, .gain = kWhite, .loss = Palette::kRed});
+  form.m_PlayerHPSld =
+      AddBar(bed.AddChild("Bar"), bar.size,
+             {.value = kHealthColor, .gain = Palette::kGreen, .loss = Palette::kRed});
   form.m_PlayerHPTxt = AsTitle(AddText(bed, "Text", {{}, {kBarLength, 44}}, FontSize::kSmall));
 }
 
@@ -77,8 +81,8 @@ void AddExperience(GameForm& form, Node& status) {
   slider.fill = fill.Get<UiRect>();
   form.m_PlayerExpSld = slider;
 
-  Text& count = AddText(status, "ExperienceText", {{420, kSecondRowY}, {120, 40}},
-                        FontSize::kSmall, Palette::kBlue);
+  Text& count = AddText(status, "ExperienceText", {{420, kSecondRowY}, {120, 40}}, FontSize::kSmall,
+                        Palette::kBlue);
   count.horizontal = Align::Start;
   count.wrap = false;
   form.m_PlayerExpTxt = AsTitle(count);
@@ -86,7 +90,8 @@ void AddExperience(GameForm& form, Node& status) {
 
 void AddSkillPoints(GameForm& form, Node& status) {
   constexpr Vec2 kIconSize{72, 72};
-  Node& icon = AddIcon(status, "SkillPoints", "ui/skill_point", {kSkillPointsAt, kIconSize}).GetNode();
+  Node& icon =
+      AddIcon(status, "SkillPoints", "ui/skill_point", {kSkillPointsAt, kIconSize}).GetNode();
   Text& count = AddText(icon, "Count", {{80, 0}, {80, 60}}, FontSize::kButton);
   count.horizontal = Align::Start;
   count.wrap = false;

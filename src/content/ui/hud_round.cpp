@@ -6,13 +6,13 @@ namespace ringfall {
 namespace {
 
 // The banner announces on a band across the screen, then shrinks to its top edge and stays there.
-constexpr Vec2 kAnnounceAt{0, -330};
+constexpr Vec2 kAnnounceAt{0, -350};
 constexpr float kAnnounceScale = 1.5f;
-constexpr Vec2 kRestAt{0, -78};
-constexpr float kRestScale = 0.8f;
+constexpr Vec2 kRestAt{0, -80};
+constexpr float kRestScale = 0.85f;
 constexpr float kArriveSeconds = 0.35f;
 constexpr float kLeaveSeconds = 0.4f;
-constexpr float kBandHeight = 280;
+constexpr float kBandHeight = 270;
 
 constexpr float kBarsY = -176;
 
@@ -76,7 +76,7 @@ void AddBanner(GameForm& form, Node& top) {
   round.horizontal = Align::Start;
   round.wrap = false;
   form.m_RoundNumTxt = AsTitle(round);
-  Text& title = AddText(words, "Title", {{0, -30}, {900, 92}}, 68);
+  Text& title = AddText(words, "Title", {{0, -30}, {800, 92}}, 68);
   title.wrap = false;
   form.m_RoundTitleTxt = AsTitle(title);
 
@@ -98,9 +98,9 @@ void AddHoldBar(GameForm& form, Node& top) {
   form.m_Arrow = AddIcon(bar, "Arrow", "ui/play", {{}, {40, 40}});
   form.m_Arrow->Rect().SetPivot({0.5f, 1.4f});
 
-  Node& pack = AddIcon(group, "Pack", "ui/exp_pack", {{44, 0}, {60, 60}, Anchor::kRight},
-                       Palette::kBlue)
-                   .GetNode();
+  Node& pack =
+      AddIcon(group, "Pack", "ui/exp_pack", {{44, 0}, {60, 60}, Anchor::kRight}, Palette::kBlue)
+          .GetNode();
   form.m_ExpPack = {pack, AddIcon(pack, "Badge", "items/exp_big", {{}, {110, 110}}).GetNode()};
 }
 

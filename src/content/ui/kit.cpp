@@ -10,10 +10,30 @@
 namespace ringfall {
 namespace {
 
-constexpr float kPanelCorner = 24;
+constexpr float kPanelCorner = 28;
 constexpr float kEdgeWidth = 3;
 constexpr float kSmallestTouch = 120;
 constexpr float kTouchMargin = 10;
+
+// An outline that sheds light in its own colour, whoever changes that later. Only thin bands are
+// drawn, since wide translucent areas are slow without a graphics card.
+class NeonEdge : public Image {
+ public:
+  NeonEdge(Color color, float corner) : Image(color, corner, kEdgeWidth) {}
+
+  void Draw(Painter& painter) override {
+    constexpr float kBand = 3;
+    const Bounds box = Rect().LocalBounds();
+    const float corner = std::min({cornerRadius, box.Size().x / 2, box.Size().y / 2});
+    float reach = 0;
+    for (const float strength : {0.26f, 0.15f, 0.08f, 0.035f}) {
+      reach += kBand;
+      painter.DrawBox({box.min - Vec2{reach, reach}, box.max + Vec2{reach, reach}}, corner + reach,
+                      kBand, color.WithAlpha(color.a * strength));
+    }
+    Image::Draw(painter);
+  }
+};
 
 Color InkOf(ButtonStyle style) {
   return style == ButtonStyle::Primary ? Palette::kNavy : Palette::kText;
@@ -23,14 +43,14 @@ Button& AddButtonBody(Node& parent, std::string name, const Place& place, Button
   const float corner = place.size.y / 2;
   Node& node = AddRect(parent, std::move(name), place);
   if (style == ButtonStyle::Primary) {
-    constexpr float kHalo = 9;
-    AddCover(node, "Halo", -kHalo)
-        .Add<Image>(Palette::kBlue.WithAlpha(0.22f), corner + kHalo, kHalo);
     node.Add<Image>(Palette::kBlue, corner);
+    AddCover(node, "Edge").Add<NeonEdge>(Lerp(Palette::kBlue, kWhite, 0.45f), corner);
+  } else if (style == ButtonStyle::Plain) {
+    node.Add<Image>(Lerp(Palette::kPanel, Palette::kBlue, 0.1f).WithAlpha(0.94f), corner);
+    AddCover(node, "Edge").Add<NeonEdge>(Palette::kBlue, corner);
   } else {
-    node.Add<Image>(Palette::kPanel.WithAlpha(0.92f), corner);
-    const Color edge = style == ButtonStyle::Plain ? Palette::kBlue : Palette::kFaintText;
-    AddCover(node, "Edge").Add<Image>(edge, corner, kEdgeWidth);
+    node.Add<Image>(Lerp(Palette::kPanel, Palette::kFaintText, 0.1f).WithAlpha(0.94f), corner);
+    AddCover(node, "Edge").Add<Image>(Palette::kFaintText, corner, kEdgeWidth);
   }
   AddTouchArea(node, std::max(kTouchMargin, (kSmallestTouch - place.size.y) / 2));
 
@@ -64,7 +84,7 @@ Image& AddVeil(Node& parent, float opacity) {
 Image& AddPanel(Node& parent, std::string name, const Place& place, Color edge) {
   Node& node = AddRect(parent, std::move(name), place);
   auto& panel = node.Add<Image>(Palette::kPanel.WithAlpha(0.96f), kPanelCorner);
-  AddCover(node, "Edge").Add<Image>(edge, kPanelCorner, kEdgeWidth);
+  AddCover(node, "Edge").Add<NeonEdge>(edge, kPanelCorner);
   return panel;
 }
 
