@@ -142,7 +142,7 @@ void GameOverForm::PayAndLeave(bool seeAD) {
   GameMgr::Instance()->BackHome();
   UIMgr::HomeForm->OverBackHome(seeAD);
   SoundMgr::Instance()->SetEQLow(0, kUnmuffleSeconds);
-  Prefs::Delete(Const::SaveData);
+  Prefs::Remove(Const::SaveData);
   Close();
 }
 

@@ -1,0 +1,102 @@
+#include "content/content.h"
+#include "content/ui/kit.h"
+#include "ui/forms/home_form.h"
+#include "ui/forms/player_assets_form.h"
+
+namespace ringfall {
+namespace {
+
+constexpr Vec2 kMenuButton{500, 116};
+constexpr float kMenuStep = 140;
+
+Node& AddLogo(Node& form) {
+  Node& holder = AddRect(form, "Title", {{0, 300}, {}});
+  AddIcon(holder, "Shade", "fx/glow", {{}, {1900, 620}}, Palette::kNavy).keepAspect = false;
+  Node& logo = AddIcon(holder, "Logo", "ui/logo", {{}, {1200, 320}}).GetNode();
+  auto& hover = logo.Add<ClipPlayer>();
+  hover.playOnEnable = true;
+  hover.AddClip("Hover", 4).Looping().Move(logo, {{0, {0, -6}}, {2, {0, 6}}, {4, {0, -6}}});
+  return holder;
+}
+
+// Taller than the others, with the saved run's round and level under its caption.
+void AddResumeButton(Node& menu, HomeForm& home) {
+  constexpr float kExtra = 30;
+  home.BtnResume = AddButton(menu, "BtnResume", {{0, kMenuStep + kExtra / 2}, kMenuButton},
+                             "ContinueKEY", ButtonStyle::Primary, "ui/next");
+  Node& node = home.BtnResume->GetNode();
+  node.Get<UiRect>().SetSizeDelta(kMenuButton + Vec2{0, kExtra});
+  node.Get<Image>().color = Palette::kGreen;
+  node.Find("Halo").Get<Image>().color = Palette::kGreen.WithAlpha(0.22f);
+  UiRect& caption = node.Find("Caption").Get<UiRect>();
+  const float x = caption.AnchoredPosition().x;
+  caption.SetAnchoredPosition({x, 20});
+  home.m_LvTxt = AddText(node, "Saved", {{x, -32}, {340, 44}}, FontSize::kSmall, Palette::kNavy);
+  home.m_LvTxt->wrap = false;
+}
+
+Node& AddMenu(Node& form, HomeForm& home) {
+  Node& menu = AddRect(form, "Menu", {{540, -100}, {}});
+  AddResumeButton(menu, home);
+  home.BtnStart =
+      AddButton(menu, "BtnStart", {{}, kMenuButton}, "NewGameKEY", ButtonStyle::Primary, "ui/play");
+  home.BtnIntensify = AddButton(menu, "BtnIntensify", {{0, -kMenuStep}, kMenuButton}, "ShopKEY",
+                                ButtonStyle::Plain, "ui/shop");
+  home.m_RedDot = AddRedDot(home.BtnIntensify->GetNode(), "RedDot", {-18, -18}).GetNode();
+  return menu;
+}
+
+PlayerAssetsForm::Coins AddCoins(Node& holder, int count, float size) {
+  PlayerAssetsForm::Coins coins;
+  for (int i = 0; i < count; ++i) {
+    coins.emplace_back(AddIcon(holder, "Coin", "ui/coin", {{}, {size, size}}).Rect());
+  }
+  return coins;
+}
+
+}  // namespace
+
+void BuildHomeForm(Node& form) {
+  auto& home = form.Add<HomeForm>();
+  Node& title = AddLogo(form);
+  Node& menu = AddMenu(form, home);
+  home.BtnSetting =
+      AddIconButton(form, "BtnSetting", {{96, -88}, {104, 104}, Anchor::kTopLeft}, "ui/settings");
+  AddLabel(form, "KeyboardHelpKEY", {{0, 50}, {1800, 50}, Anchor::kBottom}, FontSize::kSmall,
+           Palette::kFaintText);
+
+  home.BtnStart->onClick.Add(home, [&home] { home.OnStartGameBtnClick(); });
+  home.BtnResume->onClick.Add(home, [&home] { home.ResumeGame(); });
+  home.BtnIntensify->onClick.Add(home, [&home] { home.OpenShopForm(); });
+  home.BtnSetting->onClick.Add(home, [&home] { home.OpenSettingForm(); });
+
+  // It is over before the tutorial looks for the shop button.
+  constexpr float kSeconds = 0.45f;
+  const Vec2 rest = menu.LocalPosition().XY();
+  auto& intro = form.Add<ClipPlayer>();
+  intro.playOnEnable = true;
+  intro.AddClip("Open", kSeconds)
+      .Fade(form, {{0, 0}, {0.25f, 1, Ease::OutQuad}})
+      .Scale(title, {{0, 0.85f}, {kSeconds, 1, Ease::OutBack}})
+      .Move(menu, {{0, rest + Vec2{80, 0}}, {kSeconds, rest, Ease::OutCubic}});
+}
+
+void BuildPlayerAssetsForm(Node& form) {
+  auto& assets = form.Add<PlayerAssetsForm>();
+  constexpr Vec2 kSize{270, 84};
+  Node& counter = AddRect(form, "Counter", {{-180, -88}, kSize, Anchor::kTopRight});
+  counter.Add<Image>(Palette::kPanel.WithAlpha(0.92f), kSize.y / 2);
+  AddCover(counter, "Edge").Add<Image>(Palette::kPanelEdge, kSize.y / 2, 3.f);
+  AddIcon(counter, "Icon", "ui/coin", {{44, 0}, {76, 76}, Anchor::kLeft});
+  assets.m_CoinTxt =
+      AddText(counter, "Count", {{32, 0}, {160, 70}}, FontSize::kButton, Palette::kYellow);
+  assets.m_CoinTxt->weight = Font::Weight::Bold;
+  assets.m_CoinTxt->wrap = false;
+
+  assets.m_CoinsHolder = AddRect(form, "Coins", {{0, 100}, {}});
+  assets.m_Coins = AddCoins(*assets.m_CoinsHolder, 14, 72);
+  assets.m_ADCoinsHolder = AddRect(form, "AdvertCoins", {{0, 100}, {}});
+  assets.m_ADCoins = AddCoins(*assets.m_ADCoinsHolder, 14, 88);
+}
+
+}  // namespace ringfall
