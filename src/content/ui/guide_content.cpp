@@ -75,8 +75,7 @@ void AddTargets(GuideForm& form) {
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
   rects[kGuideCharges] = at({{0, -86}, {280, 280}});
   // The last two let the player at all the controls; their frames lie off the screen's sides.
-  rects[kGuideDrop] = at({{0, -250}, {}}).SetAnchors({0, -0.1f}, {1, 0.75f});
-  rects[kGuideDrop]->SetSizeDelta({40, 0});
+  rects[kGuideDrop] = at({{}, {40, 0}}).SetAnchors({0, -0.1f}, {1, 0.54f});
   rects[kGuideGun] = AddCover(node, "Target", -20).Get<UiRect>();
   // The second card always raises a single attribute, whose axis the chart's step then points at.
   rects[kGuideSelectCard] = rects[kGuideBuyCard] = around(*cards.m_Cards[1], 0);
@@ -128,7 +127,8 @@ void AddEndPanel(GuideForm& form) {
   Node& cover = AddCover(form.GetNode(), "GuideOverPanel");
   AddVeil(cover, 0.6f);
   Node& panel = AddPanel(cover, "Panel", {{}, {1080, 560}}, Palette::kYellow).GetNode();
-  AsTitle(AddLabel(panel, "GuideDoneKEY", {{0, 170}, {960, 120}}, FontSize::kTitle, Palette::kYellow));
+  AsTitle(
+      AddLabel(panel, "GuideDoneKEY", {{0, 170}, {960, 120}}, FontSize::kTitle, Palette::kYellow));
   AddLabel(panel, "GuideDoneSubKEY", {{0, 20}, {940, 160}}, FontSize::kBody);
   form.m_StartGameBtn = AddButton(panel, "StartGameBtn", {{0, -170}, {460, 116}}, "GuideStartKEY",
                                   ButtonStyle::Primary, "ui/play");

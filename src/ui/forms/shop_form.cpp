@@ -52,6 +52,11 @@ void ShopForm::BackHome() {
   UIMgr::HomeForm->Open();
 }
 
+void ShopForm::ShowFirstPanel() {
+  m_Panels.front()->GetNode().Get<Toggle>().SetOn(true);
+  MoveScrollTo(0);
+}
+
 void ShopForm::MoveScrollTo(float f) { m_PanelsScroll->ScrollTo(f, kScrollSeconds); }
 
 void ShopForm::ActiveUpgradeAnim(Vec3 pos, int lv, std::function<void()> onAnimOver) {

@@ -41,6 +41,8 @@ class ShopForm : public BaseForm {
 
   void OnPanelSelect(int id) { m_CurPID = id; }
   void MoveScrollTo(float f);
+  // Opens the panel that the tutorial points at, and scrolls to it.
+  void ShowFirstPanel();
 
   // Shows the threshold `lv` dropping by one at the world position `pos`.
   void ActiveUpgradeAnim(Vec3 pos, int lv, std::function<void()> onAnimOver);
