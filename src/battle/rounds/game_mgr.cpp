@@ -43,7 +43,7 @@ void GameMgr::OnCreate() {
 
 void GameMgr::SelectDefaultLanguage() {
   const std::string answer =
-      QuonMainEntry::Platform->CustomMethodByString(Const::EventName::GetLocale, "");
+      QuonMainEntry::Platform->CustomMethodByString(Const::EventName::GetLocale, "").value_or("");
   const char* end = answer.data() + answer.size();
   int index = 0;
   const auto parsed = std::from_chars(answer.data(), end, index);

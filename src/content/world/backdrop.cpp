@@ -63,8 +63,9 @@ void DrawGround(Painter& painter) {
   constexpr float kReach = kToEachSide * kSpacing;
   constexpr Color kLine = Color::Rgb(0x17204C);
   for (int i = -kToEachSide; i <= kToEachSide; ++i) {
-    painter.DrawLine({i * kSpacing, kY, 0}, {i * kSpacing, kY, kNearCityDepth}, 0.03f, kLine,
-                     false);
+    const Painter::RibbonPoint ends[] = {{{i * kSpacing, kY, 0}, 0.04f, kLine},
+                                         {{i * kSpacing, kY, kNearCityDepth}, 0.06f, kLine}};
+    painter.DrawRibbon(ends);
   }
   for (const float z : {2.f, 5.f, 9.f, 15.f, kNearCityDepth}) {
     painter.DrawLine({-kReach, kY, z}, {kReach, kY, z}, 0.03f + 0.002f * z, kLine, false);
