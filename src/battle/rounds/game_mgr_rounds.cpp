@@ -20,7 +20,7 @@
 namespace ringfall {
 namespace {
 
-using UtilBase::ActionUtil;
+namespace ActionUtil = UtilBase::ActionUtil;
 
 constexpr float kCameraMoveSeconds = 0.5f;
 constexpr float kBossCameraZ = -17;
