@@ -31,7 +31,7 @@ int StepOnScreen() { return GameGuideMgr::GuideStep - 1; }
 // A run continued late in the game may have no card left to raise an attribute with.
 bool CanTeachCards(const UiRect& target) {
   const CardBtn& card = *target.GetNode().TryGetAbove<CardBtn>();
-  return card.GetNode().IsActiveInHierarchy() && card.IsWithinLimits();
+  return card.GetNode().IsActiveInHierarchy() && !card.IsGainMaxed();
 }
 
 }  // namespace

@@ -35,10 +35,6 @@ constexpr Vec3 kRowCostOffset{-410, 0};
 constexpr Vec3 kHealCostOffset{0, -100};
 constexpr char kTooFewPoints[] = "技能点不足!";
 
-// The tutorial's step counter while it asks to select a card, and to buy it.
-constexpr int kGuideSelectStep = 8;
-constexpr int kGuideBuyStep = 9;
-
 GameMgr& Game() { return *GameMgr::Instance(); }
 PlayerAtrb6Poly& Chart() { return *UIMgr::GameForm->Player6Poly; }
 int LevelOf(PlayerAtrbType type) {
@@ -47,7 +43,7 @@ int LevelOf(PlayerAtrbType type) {
 
 void AimTutorialAt(int step, UiRect& target) {
   GameGuideMgr& guide = *GameGuideMgr::Instance();
-  if (guide.IsGuiding && GameGuideMgr::GuideStep == step) guide.NextGuideRect = target;
+  if (guide.IsGuiding && GameGuideMgr::GuideStep == step + 1) guide.NextGuideRect = target;
 }
 
 }  // namespace
@@ -131,7 +127,7 @@ void CardBtn::SetHealPlayer(float hp) {
 
 void CardBtn::OnBtnOnceClick() {
   UIMgr::RandomCardsForm->SetAllCardsUnSelect(*this);
-  AimTutorialAt(kGuideSelectStep, GetNode().Get<UiRect>());
+  AimTutorialAt(kGuideSelectCard, GetNode().Get<UiRect>());
   Preview();
   if (IsSelected()) return OnBtnTwiceClick();
 
@@ -230,7 +226,7 @@ void CardBtn::TakeAttributes() {
   } else {
     QuonMainEntry::Platform->OnEvent(EventName::SkillUp1, changes[0].Type);
   }
-  AimTutorialAt(kGuideBuyStep, Chart().GetBtnRect(changes[0].Type));
+  AimTutorialAt(kGuideBuyCard, Chart().GetBtnRect(changes[0].Type));
   OnSelectComplet();
 }
 
