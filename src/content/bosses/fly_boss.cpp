@@ -43,9 +43,8 @@ class FlyBossLook : public Component {
 
 Node& AddBeam(Node& laser) {
   Node& beam = laser.AddChild("Beam");
-  const std::pair<float, Color> layers[] = {{2.2f, Palette::kMagenta.WithAlpha(0.25f)},
-                                            {1.1f, Palette::kMagenta},
-                                            {0.5f, kWhite}};
+  const std::pair<float, Color> layers[] = {
+      {2.2f, Palette::kMagenta.WithAlpha(0.25f)}, {1.1f, Palette::kMagenta}, {0.5f, kWhite}};
   for (const auto& [width, color] : layers) {
     AddShape<Line>(beam, Order::kShot, Vec3{}, kUp * kBeamLength, kBeamWidth * width, color);
   }

@@ -37,9 +37,15 @@ struct Rig {
       for (const Pose& pose : poses) result.push_back({pose.time, value(pose)});
       return result;
     };
-    clip.Move(*trunk, keys([](Pose p) { return Vec2{0, p.lift}; }))
-        .Stretch(*trunk, keys([](Pose p) { return Vec2{1 + p.squash, 1 - p.squash}; }))
-        .Move(*jaw, keys([](Pose p) { return kJawPlace - Vec2{0, 0.15f * p.roar}; }));
+    clip.Move(*trunk, keys([](Pose p) {
+          return Vec2{0, p.lift};
+        }))
+        .Stretch(*trunk, keys([](Pose p) {
+          return Vec2{1 + p.squash, 1 - p.squash};
+        }))
+        .Move(*jaw, keys([](Pose p) {
+          return kJawPlace - Vec2{0, 0.15f * p.roar};
+        }));
     for (size_t i = 0; i < guns.size(); ++i) {
       const float side = i == 0 ? 1 : -1;
       const auto mount = [side](Pose p) {
@@ -47,7 +53,9 @@ struct Rig {
       };
       clip.Move(*guns[i], keys(mount))
           .Turn(*legs[i], keys([side](Pose p) { return side * p.splay; }))
-          .Stretch(*eyes[i], keys([](Pose p) { return Vec2{1, 1 - p.squint}; }));
+          .Stretch(*eyes[i], keys([](Pose p) {
+            return Vec2{1, 1 - p.squint};
+          }));
     }
     return clip;
   }
@@ -77,8 +85,9 @@ std::function<void()> AddThud(Node& boss) {
                                   .cone = 190,
                                   .radius = 0.8f,
                                   .drag = 5};
-  auto& dust = AddShape<ParticleEmitter>(boss.AddChild("Dust", kDown * kFeetDepth), Order::kBoss - 1,
-                                         settings, Palette::kFaintText.WithAlpha(0.6f));
+  auto& dust =
+      AddShape<ParticleEmitter>(boss.AddChild("Dust", kDown * kFeetDepth), Order::kBoss - 1,
+                                settings, Palette::kFaintText.WithAlpha(0.6f));
   auto& jolt = boss.Add<ImpulseSource>();
   jolt.strength = 0.15f;
   return [&dust, &jolt] {

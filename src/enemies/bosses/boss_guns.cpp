@@ -18,10 +18,7 @@ constexpr float kShotInterval = 0.3f;
 constexpr float kLaserDmg = 2;
 constexpr char kLaserSound[] = "BOSSLASER";
 
-// The sound manager may be the first to go when the scene ends.
-void StopLaserSound() {
-  if (SoundMgr* sound = SoundMgr::Instance()) sound->StopSound(kLaserSound);
-}
+void StopLaserSound() { SoundMgr::Instance()->StopSound(kLaserSound); }
 
 }  // namespace
 
