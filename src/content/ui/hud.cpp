@@ -127,6 +127,10 @@ void AddSpecialUpgrades(GameForm& form, Node& status) {
 
 }  // namespace
 
+std::string_view SpecialUpgradePicture(UpgradeType type) {
+  return kSpecialIcons[static_cast<int>(type) - static_cast<int>(UpgradeType::ShootAPBlt)];
+}
+
 Node& AddBarBed(Node& parent, std::string name, const Place& bar) {
   constexpr float kRim = 5;
   const Vec2 size{bar.size.x + bar.size.y + 2 * kRim, bar.size.y + 2 * kRim};

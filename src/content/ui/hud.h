@@ -11,6 +11,8 @@ void AddTouchControls(GameForm& form);
 // The round's banner, and the hold and boss bars below it.
 void AddRoundDisplay(GameForm& form);
 
+std::string_view SpecialUpgradePicture(UpgradeType type);
+
 // A dark rounded bed that keeps a bar of this size readable over anything.
 Node& AddBarBed(Node& parent, std::string name, const Place& bar);
 

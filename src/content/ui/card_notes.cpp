@@ -1,0 +1,66 @@
+#include "content/ui/card_notes.h"
+
+#include <algorithm>
+
+#include "battle/player/player_ctrl.h"
+#include "battle/rounds/game_mgr.h"
+#include "content/ui/hud.h"
+#include "foundation/util_base.h"
+#include "ui/widgets/card_btn.h"
+
+namespace ringfall {
+namespace {
+
+using UtilBase::LangUtil::GetStr;
+
+// Each takes the value before and after.
+const OrderedMap<PlayerAtrbType, const char*> kChangeKeys{
+    {PlayerAtrbType::MaxHP, "CardHealthKEY"},        {PlayerAtrbType::WpDmg, "CardDamageKEY"},
+    {PlayerAtrbType::WpFireRate, "CardFireRateKEY"}, {PlayerAtrbType::BallingTims, "CardBallKEY"},
+    {PlayerAtrbType::WpFireRange, "CardRangeKEY"},   {PlayerAtrbType::MoveSpeed, "CardSpeedKEY"}};
+
+std::string EffectOf(const CardBtn& card) {
+  const GameMgr& game = *GameMgr::Instance();
+  const PlayerCtrl& player = game.CurPlayerObj();
+  if (!card.Data()) {
+    const float healed = std::min(player.CurHP() + card.HealHP(), player.MaxHP());
+    return GetStr("CardHealKEY", GameForm::FormatFloat(player.CurHP()), GameForm::FormatFloat(healed));
+  }
+  if (IsSpecial(card.Data()->UpType)) return GetStr("CardSpecialKEY");
+  if (card.IsGainMaxed()) return GetStr("CardMaxedKEY");
+  if (card.IsLossTooDeep()) return GetStr("CardTooLowKEY");
+
+  std::string text;
+  for (const auto& [type, num] : card.Data()->PlayerAtrbUpgrade) {
+    const PlayerUpGrdCfg::Cfg& rule = game.PlayerCfg.GetAtrb(type);
+    const int lv = player.PGRData().GetPlayerDataAtrb(type)->Lv;
+    if (!text.empty()) text += "  ·  ";
+    text += GetStr(kChangeKeys.At(type), rule.ValueAt(lv), rule.ValueAt(lv + num));
+  }
+  return text;
+}
+
+// Null when nothing keeps the card from being bought.
+const char* ObstacleKey(const CardBtn& card) {
+  if (card.IsGainMaxed()) return "CardMaxedKEY";
+  if (card.IsLossTooDeep()) return "CardTooLowKEY";
+  return card.CanPay() ? nullptr : "CardNoPointsKEY";
+}
+
+}  // namespace
+
+void CardNotes::OnLateFrame() {
+  const CardBtn& card = GetNode().Get<CardBtn>();
+  effect->SetText(EffectOf(card));
+
+  const char* obstacle = ObstacleKey(card);
+  hint->SetText(GetStr(obstacle ? obstacle : "CardBuyKEY"));
+  hintPlate->color = obstacle ? Palette::kOrange : Palette::kYellow;
+
+  if (!specialIcon) return;
+  const bool special = card.Data() && IsSpecial(card.Data()->UpType);
+  specialIcon->GetNode().SetActive(special);
+  if (special) specialIcon->sprite = Sprite::Load(SpecialUpgradePicture(card.Data()->UpType));
+}
+
+}  // namespace ringfall

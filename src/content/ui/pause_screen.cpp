@@ -1,0 +1,28 @@
+#include "content/content.h"
+#include "content/ui/side_menu.h"
+#include "ui/forms/pause_form.h"
+
+namespace ringfall {
+
+void BuildPauseForm(Node& node) {
+  constexpr Vec2 kButtonSize{520, 112};
+  auto& form = node.Add<PauseForm>();
+  BlockMenuHalf(node);
+  Node& menu = AddPanel(node, "Menu", {{}, {700, 760}, Anchor::kMenuHalf}).GetNode();
+  AsTitle(AddLabel(menu, "PauseTitleKEY", {{0, 270}, {600, 112}}, FontSize::kTitle));
+  form.RoundTxt = AddText(menu, "Round", {{0, 176}, {600, 60}}, FontSize::kButton, Palette::kBlue);
+
+  form.m_ResumeBtn = AddButton(menu, "ResumeBtn", {{0, 40}, kButtonSize}, "PauseResumeKEY",
+                               ButtonStyle::Primary, "ui/play");
+  form.m_ResumeBtn->answersEscape = true;
+  form.m_ResumeBtn->onClick.Add(form, [&form] { form.OnResumeClick(); });
+  form.m_SettingBtn = AddButton(menu, "SettingBtn", {{0, -110}, kButtonSize}, "PauseSettingsKEY",
+                                ButtonStyle::Plain, "ui/settings");
+  form.m_SettingBtn->onClick.Add(form, [&form] { form.OpenSetting(); });
+  form.m_HomeBtn = AddButton(menu, "HomeBtn", {{0, -260}, kButtonSize}, "PauseHomeKEY",
+                             ButtonStyle::Plain, "ui/home");
+  form.m_HomeBtn->onClick.Add(form, [&form] { form.OnBackHomeClick(); });
+  AddPopIn(node, menu);
+}
+
+}  // namespace ringfall
