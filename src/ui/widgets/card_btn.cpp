@@ -41,6 +41,7 @@ int LevelOf(PlayerAtrbType type) {
   return Game().CurPlayerObj().PGRData().GetPlayerDataAtrb(type)->Lv;
 }
 
+// While `step` is on screen, tells the tutorial where its next step points.
 void AimTutorialAt(int step, UiRect& target) {
   GameGuideMgr& guide = *GameGuideMgr::Instance();
   if (guide.IsGuiding && GameGuideMgr::GuideStep == step + 1) guide.NextGuideRect = target;
