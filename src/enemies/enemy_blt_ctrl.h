@@ -23,6 +23,8 @@ class EnemyBltCtrl : public BulletBase {
   Handle<Drawable> m_BRender;
 
   void SetData(const ringfall::BulletData& data) override;
+  void HitTarget(Collider& col) override;
+  bool IsHitTarget(Collider& col) override;
   void OnContact(Collider& col) override;
 
   void SetCanPlayerHit();
@@ -34,9 +36,6 @@ class EnemyBltCtrl : public BulletBase {
   void WaitDead();
 
  protected:
-  void HitTarget(Collider& col) override;
-  bool IsHitTarget(Collider& col) override;
-
   Timer m_DesTimer;
   // The part that is scaled.
   Handle<Node> m_BMode;

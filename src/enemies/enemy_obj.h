@@ -79,6 +79,8 @@ class EnemyObj : public MovJumpingObj {
   // Takes over the hit points, the touch damage and the experience.
   void CopyAtrbs(const EnemyAtrbs& record);
   void ChackDesUIitem();
+  // Goes with a bang, and returns the blast effect.
+  Node& Burst();
 
   // May be absent.
   Handle<StateMachine> m_Anim;
@@ -93,7 +95,9 @@ class EnemyObj : public MovJumpingObj {
 
  private:
   std::vector<Vec3> GetShakePoses(Vec3 center, Vec3 dir) const;
+  Tween Push(Vec3 offset);
   void RecentreRender();
+  void AttachIcon();
   void ChackShowHealitem();
   void ChackShowExpitem();
 
