@@ -1,0 +1,124 @@
+#include "ui/forms/game_over_form.h"
+
+#include "engine/host/prefs.h"
+#include "foundation/audio/sound_mgr.h"
+#include "ui/menu_test.h"
+
+namespace ringfall {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class GameOverFormTest : public MenuTest {
+ protected:
+  static constexpr int kReward = 2 + 3 + 4;
+
+  GameOverFormTest() { StartAtRound(3); }
+
+  static GameOverForm& Form() { return *UIMgr::GameOverForm; }
+  static Texts Row(int row) {
+    return {Form().m_SKPointsTxt[row]->GetText(), Form().m_RoundTxt[row]->GetText(),
+            Form().m_PlayerLvTxt[row]->GetText(), Form().m_ALLExpTxt[row]->GetText()};
+  }
+
+  void Lose() {
+    PlayerData& run = Game().GetCurPlayerData();
+    run.SkillPoints = 2;
+    run.Level = 4;
+    run.AllExp = 1234;
+    Game().GameOver();
+  }
+  void LoseAndTurnThePage() {
+    Lose();
+    ASSERT_TRUE(RunUntil([] { return Shown(Form().m_BackBtn); }, 6));
+    PressKey(KeyName::Enter);
+    ASSERT_TRUE(RunUntil([] { return Shown(Form().m_HomeBtn); }, 2));
+    RunSeconds(0.4f);
+  }
+};
+
+TEST_F(GameOverFormTest, CountsUpAfterThreeSecondsAndMarksOnlyBeatenRecords) {
+  Profile().Record = {.RoundNum = 3, .PlayerLv = 9, .Exp = 1000, .SkillPs = 1};
+  Lose();
+  RunSeconds(2.9f);
+  EXPECT_EQ(Row(0), Texts(4));
+  ASSERT_TRUE(RunUntil([] { return Shown(Form().m_BackBtn); }, 3));
+  EXPECT_EQ(Row(0), (Texts{"2", "3", "4", "1234"}));
+  EXPECT_EQ(Row(1), (Texts{"Best 2", "Best 3", "Best 9", "Best 1234"}));
+  std::vector<bool> marks;
+  for (const Handle<Node>& mark : Form().m_BestObjs) marks.push_back(mark->IsActive());
+  EXPECT_EQ(marks, (std::vector{true, false, false, true}));
+  Shot("game_over_records");
+}
+
+TEST_F(GameOverFormTest, LeavingPaysDropsTheRunAndFliesTheCoinsHome) {
+  LoseAndTurnThePage();
+  EXPECT_EQ(Form().m_CoinNumTxt->GetText(), "9");
+  EXPECT_EQ(Form().m_AdBtnTxt->GetText(), "Double to 18");
+  EXPECT_EQ(Profile().CoinNum, 0);
+
+  PressKey(KeyName::Escape);
+  EXPECT_EQ(Profile().CoinNum, kReward);
+  EXPECT_FALSE(Prefs::Has(Const::SaveData));
+  RunSeconds(1.4f);
+  EXPECT_EQ(Counter(), "0");
+  EXPECT_FALSE(Home().IsOpen());
+  const Vec3 counter = UIMgr::PlayerAssetsForm->m_CoinTxt->GetNode().Position();
+  EXPECT_LT(Distance(UIMgr::PlayerAssetsForm->m_Coins[0]->GetNode().Position(), counter), 0.2f);
+
+  RunSeconds(0.2f);
+  EXPECT_EQ(Counter(), "9");
+  EXPECT_TRUE(Home().IsOpen());
+  EXPECT_FALSE(Shown(Home().BtnResume));
+  EXPECT_EQ(sdk.adPlaces, Texts{"In_BackHome"});
+  EXPECT_EQ(SoundMgr::Instance()->m_MusicEmitter->Parameter(SoundMgr::kLowPass), 0);
+  RunSeconds(3);
+  EXPECT_EQ(SoundMgr::Instance()->m_MusicEmitter->Parameter(SoundMgr::kLowPass), 0);
+}
+
+TEST_F(GameOverFormTest, AFailedAdvertPaysNothingAndAWatchedOneDoubles) {
+  LoseAndTurnThePage();
+  sdk.ads = FakeSdk::Ads::Fail;
+  Press(Form().m_DoubleBtn);
+  RunFrames(2);
+  EXPECT_TRUE(MsgPop::instans);
+  EXPECT_EQ(Profile().CoinNum, 0);
+
+  sdk.ads = FakeSdk::Ads::Hold;
+  Press(Form().m_DoubleBtn);
+  Press(Form().m_DoubleBtn);
+  sdk.AnswerAds();
+  RunSeconds(1.9f);
+  EXPECT_FALSE(Home().IsOpen());
+  RunSeconds(0.2f);
+  EXPECT_TRUE(Home().IsOpen());
+  EXPECT_EQ(Profile().CoinNum, 2 * kReward);
+  EXPECT_EQ(sdk.adPlaces, Texts(3, "RV_X2Coins"));
+}
+
+TEST_F(GameOverFormTest, AnAdvertThatAnswersAfterLeavingPaysForNoGame) {
+  sdk.ads = FakeSdk::Ads::Hold;
+  const auto askForDoubleAndLeave = [this] {
+    LoseAndTurnThePage();
+    Press(Form().m_DoubleBtn);
+    Press(Form().m_HomeBtn);
+  };
+  askForDoubleAndLeave();
+  sdk.AnswerAds();
+  RunSeconds(3);
+  EXPECT_EQ(Profile().CoinNum, kReward);
+
+  Press(Home().BtnStart);
+  askForDoubleAndLeave();
+  RunSeconds(2);
+  const int paid = Profile().CoinNum;
+  Press(Home().BtnStart);
+  LoseAndTurnThePage();
+  sdk.AnswerAds();
+  RunFrames(2);
+  EXPECT_EQ(Profile().CoinNum, paid);
+  EXPECT_TRUE(Form().IsOpen());
+}
+
+}  // namespace
+}  // namespace ringfall

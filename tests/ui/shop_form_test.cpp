@@ -1,0 +1,185 @@
+#include "ui/forms/shop_form.h"
+
+#include "engine/host/locale.h"
+#include "foundation/audio/sound_mgr.h"
+#include "ui/menu_test.h"
+#include "ui/widgets/upgrade_panel.h"
+
+namespace ringfall {
+namespace {
+
+class ShopFormTest : public MenuTest {
+ protected:
+  static ShopForm& Shop() { return *UIMgr::ShopForm; }
+  static UpgradePanel& Panel(int index = 0) { return *Shop().m_Panels.at(index); }
+  static SkillThresholds Thresholds(int index = 0) {
+    return PlayerServers::Init().GetPlayerAtrbIntensify(GameMgr::UpgradeableSkills.at(index));
+  }
+  static float MainVolume() { return Audio::BusVolume(SoundMgr::MasterBus); }
+  static int Dots() {
+    return std::ranges::count_if(Shop().m_Panels, [](auto& p) { return Shown(p->m_RedDot); });
+  }
+
+  void Settle() { RunSeconds(0.4f); }
+  void EnterShop() {
+    Press(Home().BtnIntensify);
+    Settle();
+  }
+  void EnterWithCoins(int coins) {
+    LaunchWithCoins(coins);
+    EnterShop();
+  }
+  void AwaitEffect() {
+    ASSERT_TRUE(RunUntil([] { return !Shown(Shop().m_UpAnim); }, 2));
+  }
+  void Buy(int index = 0) {
+    Press(Panel(index).m_GetBetterBtn);
+    Answer(true);
+    AwaitEffect();
+  }
+};
+
+TEST_F(ShopFormTest, TheExactPriceBuysAStepWhenTheEffectEndsAndItIsKept) {
+  EnterWithCoins(20);
+  Shot("shop");
+  Press(Panel().m_GetBetterBtn);
+  EXPECT_EQ(MsgChackBox::init->titleText->GetText(), "Unlock it sooner, at level 3?");
+  Answer(true);
+  EXPECT_EQ(Shop().m_AnimTxt->GetText(), "4");
+  RunSeconds(1);
+  EXPECT_EQ(Shop().m_AnimTxt->GetText(), "3");
+  EXPECT_EQ(MainVolume(), 0);
+  EXPECT_EQ(Profile().CoinNum, 20);
+
+  AwaitEffect();
+  EXPECT_EQ(MainVolume(), 1);
+  EXPECT_EQ(Counter(), "0");
+  EXPECT_EQ(Panel().m_SkTogs[0]->GetNode().Get<UiRect>().AnchoredPosition().x, 3 * 66);
+  EXPECT_FALSE(Shown(Panel().m_GetBetterBtn));
+  EXPECT_EQ(sdk.events.back(), R"(UpgradeSkill_Seccus/{"Skill":"MaxHP","Level":"3"})");
+  Launch();
+  EXPECT_EQ(Thresholds(), (SkillThresholds{3, 7, 10}));
+  EXPECT_EQ(Profile().CoinNum, 0);
+}
+
+TEST_F(ShopFormTest, BuyingBeforeTheTextsFollowASelectionGoesByTheNewLevel) {
+  const struct {
+    int coins, level, coinsAfter;
+    SkillThresholds after;
+  } cases[] = {{60, 1, 10, {4, 6, 10}}, {20, 1, 20, {4, 7, 10}}, {60, 2, 60, {4, 7, 10}}};
+  sdk.ads = FakeSdk::Ads::Fail;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.coins << " coins, level " << c.level);
+    EnterWithCoins(c.coins);
+    Press(Panel().m_SkTogs[c.level]);
+    ASSERT_EQ(Panel().m_CoinNum->GetText(), "20");
+    Press(Panel().m_GetBetterBtn);
+    EXPECT_EQ(MsgChackBox::IsShown(), c.level != 2);
+    if (MsgChackBox::IsShown()) Answer(true);
+    RunSeconds(2);
+    EXPECT_EQ(Profile().CoinNum, c.coinsAfter);
+    EXPECT_EQ(Thresholds(), c.after);
+    Profile().InitData();
+    PlayerServers::Init().SaveData();
+  }
+}
+
+TEST_F(ShopFormTest, TakesNoInputDuringTheEffectNotEvenFromAFingerDownBefore) {
+  EnterWithCoins(100);
+  const Vec2 back = Shop().m_BackBtn->KeyPressPoint();
+  FingerDown(1, back);
+  Press(Panel().m_GetBetterBtn);
+  Answer(true);
+  FingerUp(1, back);
+  Press(Panel().m_SkTogs[1]);
+  Press(Panel().m_GetBetterBtn);
+  Press(&Panel(1));
+  Press(Shop().m_BackBtn);
+  PressKey(KeyName::Escape);
+  EXPECT_TRUE(Shop().IsOpen() && Panel().IsOn() && Panel().m_SkTogs[0]->IsOn());
+  EXPECT_FALSE(MsgChackBox::IsShown());
+  AwaitEffect();
+  EXPECT_EQ(Profile().CoinNum, 80);
+  EXPECT_EQ(Thresholds(), (SkillThresholds{3, 7, 10}));
+  EXPECT_EQ(MainVolume(), 1);
+}
+
+TEST_F(ShopFormTest, CoinsThatWentDuringTheEffectBuyNothing) {
+  EnterWithCoins(20);
+  Press(Panel().m_GetBetterBtn);
+  Answer(true);
+  PlayerServers::Init().SetCoin(19);
+  AwaitEffect();
+  EXPECT_EQ(Profile().CoinNum, 19);
+  EXPECT_EQ(Thresholds(), (SkillThresholds{4, 7, 10}));
+}
+
+TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {
+  EnterWithCoins(19);
+  Press(Panel().m_GetBetterBtn);
+  sdk.ads = FakeSdk::Ads::Fail;
+  Answer(true);
+  Settle();
+  EXPECT_TRUE(MsgPop::instans);
+  sdk.ads = FakeSdk::Ads::Succeed;
+  Answer(true);
+  Settle();
+  EXPECT_FALSE(MsgChackBox::IsShown());
+  EXPECT_EQ(Counter(), "19");
+  RunSeconds(1.2f);
+  EXPECT_EQ(Counter(), "119");
+}
+
+TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
+  LaunchWithCoins(19);
+  EXPECT_FALSE(Home().m_RedDot->IsActive());
+  LaunchWithCoins(40);
+  EXPECT_TRUE(Home().m_RedDot->IsActive());
+  EnterShop();
+  EXPECT_EQ(Dots(), 6);
+  Buy();
+  EXPECT_EQ(Dots(), 5);
+
+  PressKey(KeyName::Escape);
+  EXPECT_FALSE(Home().m_RedDot->IsActive());
+  EnterShop();
+  EXPECT_EQ(Dots(), 0);
+}
+
+TEST_F(ShopFormTest, EachPanelOpensAloneAndWithinReachOnTheNarrowestScreen) {
+  settings.screenSize = {1024, 768};
+  EnterWithCoins(1000);
+  for (int i = 1; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    Press(&Panel(i));
+    Settle();
+    EXPECT_FALSE(Panel(i - 1).IsOn());
+    EXPECT_TRUE(Canvas::Current().CanReach(*Panel(i).m_SkTogs[2]));
+    Buy(i);
+    EXPECT_EQ(Thresholds(i)[0], 3);
+  }
+}
+
+TEST_F(ShopFormTest, PanelsLeftHalfOpenFinishWhenTheShopIsBack) {
+  EnterWithCoins(0);
+  const auto width = [](int i) { return Panel(i).GetNode().Get<UiRect>().Size().x; };
+  const float open = width(0), closed = width(1);
+  Press(&Panel(1));
+  PressKey(KeyName::Escape);
+  EnterShop();
+  EXPECT_FLOAT_EQ(width(0), closed);
+  EXPECT_FLOAT_EQ(width(1), open);
+}
+
+TEST_F(ShopFormTest, NamesAndTextsFollowTheLanguage) {
+  EnterWithCoins(0);
+  Press(Panel().m_SkTogs[1]);
+  Settle();
+  EXPECT_EQ(Panel().m_SkTxt1->GetText(), "Every 10 kills: Restore 2 health");
+  Locale::Select(1);
+  EXPECT_EQ(Panel().m_SkTitle->GetText(), "该属性达到 7 级时解锁");
+  EXPECT_NE(Panel(5).m_SkName->GetText(), "Speed");
+}
+
+}  // namespace
+}  // namespace ringfall
