@@ -27,7 +27,6 @@ void AddResumeButton(Node& menu, HomeForm& home) {
   Node& node = home.BtnResume->GetNode();
   node.Get<UiRect>().SetSizeDelta(kMenuButton + Vec2{0, kExtra});
   node.Get<Image>().color = Palette::kGreen;
-  node.Find("Halo").Get<Image>().color = Palette::kGreen.WithAlpha(0.22f);
   UiRect& caption = node.Find("Caption").Get<UiRect>();
   const float x = caption.AnchoredPosition().x;
   caption.SetAnchoredPosition({x, 20});
