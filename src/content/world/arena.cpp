@@ -19,12 +19,12 @@ constexpr float kPlatformThickness = 0.24f;
 constexpr float kDrawnHalfWidth = 42;
 constexpr float kTowerWidth = 2;
 
-constexpr Color kNeon = Color::Rgb(0x6F8CFF);
-constexpr Color kNeonCore = Color::Rgb(0xD6E2FF);
+constexpr Color kNeon = Color::Rgb(0x4F6BF0);
+constexpr Color kNeonCore = Color::Rgb(0xA9BEFF);
 constexpr Color kSlab = Color::Rgb(0x0E1431);
 constexpr Color kTrim = Color::Rgb(0x1A2455);
 constexpr Color kSeam = Color::Rgb(0x202C68);
-constexpr Color kLamp = Color::Rgb(0x4560D8);
+constexpr Color kLamp = Color::Rgb(0x3A51BE);
 
 void AddSolid(Node& arena, const char* layer, ColliderKind kind, const Bounds& box) {
   Node& node = arena.AddChild(layer, Vec3(box.Center()));
