@@ -72,7 +72,7 @@ TEST_F(PlayerCombat, TheGunFiresAtOnceAtTheNearestEnemyInRangeAndThenAtItsRate) 
   EXPECT_TRUE(Player().HUD().m_AtkRingDisc->dashes.enabled);
 
   const EnemyObj& farther = Dummy({4, kFloorY});
-  const EnemyObj& nearer = Dummy({-3, kFloorY + 0.8f});
+  const EnemyObj& nearer = Dummy({-1.6f, kFloorY + 0.8f});  // every hit pushes it away
   RunFrames(1);
   EXPECT_EQ(Shots().size(), 1u);
   RunSeconds(1.9f);
