@@ -115,7 +115,7 @@ void AddBossBars(GameForm& form, Node& top) {
   form.m_BossUIObj = group;
   form.m_BossHPSld = addBar("Health", "ui/skull", {{0, kBarsY}, {720, 26}}, Palette::kRed);
   form.m_BossShieldSld =
-      addBar("Shield", "ui/shield", {{0, kBarsY - 38}, {560, 12}}, Palette::kYellow);
+      addBar("Shield", "ui/shield", {{0, kBarsY - 38}, {560, 12}}, Palette::kBlue);
 }
 
 }  // namespace

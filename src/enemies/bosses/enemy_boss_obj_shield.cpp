@@ -1,5 +1,6 @@
 #include "battle/player/player_ctrl.h"
 #include "battle/rounds/game_mgr.h"
+#include "enemies/ball_bounce.h"
 #include "enemies/bosses/enemy_boss_obj.h"
 #include "engine/animation/clip_player.h"
 #include "engine/time/tweens.h"
@@ -19,7 +20,6 @@ constexpr float kShareThroughShield = 0.3f;
 constexpr float kTouchDmgToPlayer = 1;
 constexpr float kTouchDmgToBoss = 10;
 constexpr float kShieldPush = 15;
-constexpr float kBodyBounce = 12;
 constexpr int kChargesToDentShield = 4;
 
 constexpr float kBrokenRadius = 0.5f;
@@ -83,10 +83,7 @@ void EnemyBossObj::TouchShield(PlayerCtrl& player, Vec3 dir) {
 }
 
 void EnemyBossObj::TouchBody(PlayerCtrl& player, Vec3 dir, bool ball) {
-  if (ball) {
-    player.AddRbForce(kBodyBounce, kUp.XY());
-    player.SubJump(1);
-  }
+  if (ball) BounceBall(player);
   TakeDmg(kTouchDmgToBoss);
   if (CurHP() <= 0) return KilledByPlayerBall();
   HitShake();
