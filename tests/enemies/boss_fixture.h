@@ -8,7 +8,8 @@
 
 namespace ringfall {
 
-// A boss round of the campaign, with a player who neither shoots nor is touched unless a test says so.
+// A boss round of the campaign, with a player who neither shoots nor is touched unless a test says
+// so.
 class BossTest : public GameTest {
  protected:
   static constexpr int kJumpRound = 8, kFlyRound = 16;

@@ -100,6 +100,7 @@ class BossInterruptionsTest : public BossTest, public testing::WithParamInterfac
   void GoHomeAndComeBack() {
     Game().PauseGame();
     Game().OnPauseBackHome();
+    RunFrames(1);
     EXPECT_FALSE(RunUntil([&] { return IsAttacking(); }, 3));
     EXPECT_FALSE(boss);
     EXPECT_EQ(Refills(), 0);
@@ -135,7 +136,8 @@ TEST_P(BossInterruptionsTest, LeavesNothingRunningAndTheRoundCanStillBeWon) {
   };
   for (const auto& [round, id, moments] : phases) {
     for (float moment : moments) {
-      SCOPED_TRACE(testing::Message() << "round " << round << ", behaviour " << id << ", " << moment);
+      SCOPED_TRACE(testing::Message()
+                   << "round " << round << ", behaviour " << id << ", " << moment);
       Reach(round, id, moment);
       const BossShieldState before = boss->ShieldState;
       if (GetParam() == Interruption::Break) {
@@ -160,7 +162,7 @@ TEST_P(BossInterruptionsTest, LeavesNothingRunningAndTheRoundCanStillBeWon) {
 INSTANTIATE_TEST_SUITE_P(, BossInterruptionsTest,
                          testing::Values(Interruption::Break, Interruption::Revive,
                                          Interruption::Death, Interruption::Home),
- NameOf);
+                         NameOf);
 
 }  // namespace
 }  // namespace ringfall
