@@ -14,7 +14,7 @@ constexpr int kAxes = PlayerAtrb6Poly::kAxes;
 constexpr float kRadius = PlayerAtrb6Poly::MaxLong;
 constexpr int kGridRings = 5;
 constexpr int kThresholds = std::tuple_size_v<SkillThresholds>;
-constexpr Vec2 kBigAt{0, 60};
+constexpr Vec2 kBigAt{0, 62};
 
 // How the chart sits on the screen. Its labels have a size of their own, to stay readable.
 struct ChartPose {
@@ -22,8 +22,8 @@ struct ChartPose {
   float scale, labelScale;
   Vec2 labelReach;
 };
-constexpr ChartPose kSmallPose{Anchor::kTopRight, {-300, -112}, 0.62f, 1.8f, {156, 148}};
-constexpr ChartPose kBigPose{Anchor::kChartHalf, kBigAt, 2.15f, 1, {152, 152}};
+constexpr ChartPose kSmallPose{Anchor::kTopRight, {-310, -116}, 0.6f, 1.8f, {156, 148}};
+constexpr ChartPose kBigPose{Anchor::kChartHalf, kBigAt, 2.12f, 1, {154, 143}};
 
 // Clockwise from the top left.
 Quat AxisTurn(int id) { return Quat::AboutZ(120 - 60 * static_cast<float>(id)); }
@@ -52,7 +52,8 @@ void AddWeb(PlayerAtrb6Poly& chart) {
   chart.m_Outer = node.AddChild("Outer").Add<Polyline>(Hexagon(kRadius + 6), 1.5f, Palette::kBlue);
 
   const std::vector<Vec2> centre = Hexagon(0);
-  chart.m_TestIner = node.AddChild("Preview").Add<Polygon>(centre, Palette::kYellow.WithAlpha(0.5f));
+  chart.m_TestIner =
+      node.AddChild("Preview").Add<Polygon>(centre, Palette::kYellow.WithAlpha(0.5f));
   Node& values = node.AddChild("Values");
   chart.m_Iner = values.Add<Polygon>(centre, Color::Rgb(0x1478C8, 0.8f));
   chart.m_InerLine = values.Add<Polyline>(centre, 2, Palette::kBlue);
@@ -110,7 +111,7 @@ Node& AddAxisLabel(Node& labels, int id, const GameCfg::SkillSubCfg& attribute) 
 void AddLevelTrack(PassiveSkilDetail& detail, Color ink) {
   constexpr Vec2 kSize{PassiveSkilDetail::OneGrid * Const::SkillMaxLv, 16};
   constexpr float kKnob = 56;
-  Node& track = AddRect(detail.GetNode(), "Track", {{0, 36}, kSize});
+  Node& track = AddRect(detail.GetNode(), "Track", {{0, 32}, kSize});
   track.Add<Image>(Palette::kFaintText, kSize.y / 2);
   detail.m_LineImg = AddCover(track, "Fill").Add<Image>(Palette::kPanelEdge, kSize.y / 2);
 
@@ -139,7 +140,7 @@ void AddLevelTrack(PassiveSkilDetail& detail, Color ink) {
 PassiveSkilDetail& AddDetailPopup(Node& parent) {
   constexpr float kCorner = 28;
   constexpr Color kInk = Palette::kPanel;
-  Node& node = AddRect(parent, "Detail", {kBigAt, {840, 440}, Anchor::kChartHalf});
+  Node& node = AddRect(parent, "Detail", {kBigAt, {840, 408}, Anchor::kChartHalf});
   node.Add<Image>(Color::Rgb(0xF7FAFF), kCorner).blocksTouches = true;
   AddCover(node, "Edge").Add<Image>(Palette::kBlue, kCorner, 4);
   auto& detail = node.Add<PassiveSkilDetail>();
@@ -147,15 +148,15 @@ PassiveSkilDetail& AddDetailPopup(Node& parent) {
   Node& badge = AddRect(node, "Badge", {{86, -80}, {104, 104}, Anchor::kTopLeft});
   detail.m_IconBG = badge.Add<Image>(kInk, 22);
   detail.m_Icon = AddCover(badge, "Icon", 14).Add<Image>(Sprite{}, Palette::kBlue);
-  detail.m_TitleTxt = AddText(node, "Title", {{0, 162}, {520, 66}}, 52, kInk);
+  detail.m_TitleTxt = AddText(node, "Title", {{0, 148}, {520, 66}}, 52, kInk);
   detail.m_TitleTxt->weight = Font::Weight::Bold;
   detail.m_TitleTxt->horizontal = Align::Start;
-  AddLabel(node, "ChartPassiveKEY", {{0, 110}, {520, 40}}, FontSize::kSmall, Palette::kPanelEdge)
+  AddLabel(node, "ChartPassiveKEY", {{0, 98}, {520, 40}}, FontSize::kSmall, Palette::kPanelEdge)
       .horizontal = Align::Start;
   AddIcon(node, "Close", "ui/close", {{-62, -62}, {52, 52}, Anchor::kTopRight}, kInk);
 
   AddLevelTrack(detail, kInk);
-  detail.m_SubTxt = AddText(node, "Text", {{0, -124}, {770, 150}}, FontSize::kBody);
+  detail.m_SubTxt = AddText(node, "Text", {{0, -116}, {770, 140}}, FontSize::kBody);
   detail.m_SubTxt->weight = Font::Weight::Bold;
 
   node.Add<Button>().onClick.Add(detail, [&detail] { detail.Close(); });
@@ -170,7 +171,7 @@ class ChartZoom : public Component {
  public:
   // From 0, small, to 1, big.
   float zoom = 0;
-  Handle<Node> veil;
+  Handle<Node> veil, bed;
   std::vector<Handle<Node>> labels;
 
   void OnConstrain() override {
@@ -185,6 +186,7 @@ class ChartZoom : public Component {
     rect.SetAnchor(blend(&ChartPose::anchor)).SetAnchoredPosition(blend(&ChartPose::position));
     GetNode().SetLocalScale(blend(&ChartPose::scale));
     FadeIn(*veil, takesTouches);
+    bed->opacity = 1 - zoom;
     for (int id = 0; id < kAxes; ++id) {
       labels[id]->SetLocalPosition(Vec3(AxisDirection(id) * blend(&ChartPose::labelReach)));
       labels[id]->SetLocalScale(blend(&ChartPose::labelScale));
@@ -207,7 +209,8 @@ StateMachine& AddZoomStates(ChartZoom& chart) {
   auto& machine = chart.GetNode().Add<StateMachine>();
   machine.realTime = true;
   machine.AddState("Small", kSeconds).Value(chart, chart.zoom, {{0, 0}});
-  machine.AddState("Grow", kSeconds).Value(chart, chart.zoom, {{0, 0}, {kSeconds, 1, Ease::OutCubic}});
+  machine.AddState("Grow", kSeconds)
+      .Value(chart, chart.zoom, {{0, 0}, {kSeconds, 1, Ease::OutCubic}});
   machine.AddState("Shrink", kSeconds)
       .Value(chart, chart.zoom, {{0, 1}, {kSeconds, 0, Ease::OutCubic}});
   machine.AddTransition("Small", "Grow").OnTrigger("Big");
@@ -226,6 +229,9 @@ PlayerAtrb6Poly& AddAttributeChart(Node& gameForm) {
   auto& chart = node.Add<PlayerAtrb6Poly>();
   auto& zoom = node.Add<ChartZoom>();
   zoom.veil = veil;
+  // Keeps the small chart readable over the arena's lights.
+  zoom.bed = AddRect(node, "Bed", {{-6, 12}, {460, 330}});
+  zoom.bed->Add<Image>(Palette::kNavy.WithAlpha(0.6f), 40);
   chart.m_Anim = AddZoomStates(zoom);
 
   AddWeb(chart);

@@ -17,7 +17,7 @@ constexpr Vec2 kCardSize{720, 136};
 constexpr float kFirstCardY = 310;
 constexpr float kCardPitch = 152;
 constexpr float kHealCardY = -298;
-constexpr float kLockX = -420;
+constexpr float kLockX = -426;
 
 constexpr float kCorner = 22;
 constexpr float kRim = 3;
@@ -42,10 +42,10 @@ Text& AddCardText(Node& face, std::string name, float y, Vec2 size, float fontSi
 void AddSelection(Node& card, Node& face, CardNotes& notes) {
   constexpr float kSeconds = 0.15f;
   constexpr float kGlow = 7;
-  constexpr Vec2 kHintSize{310, 40};
+  constexpr Vec2 kHintSize{310, 36};
   Node& selection = AddCover(face, "Selection", -kGlow / 2);
   selection.Add<Image>(kWhite, kCorner + kGlow / 2, kGlow);
-  Node& plate = AddRect(selection, "Hint", {{-190, -4}, kHintSize, Anchor::kTopRight});
+  Node& plate = AddRect(selection, "Hint", {{-190, 2}, kHintSize, Anchor::kTopRight});
   notes.hintPlate = plate.Add<Image>(kWhite, kHintSize.y / 2);
   notes.hint = AddText(plate, "Text", {{}, kHintSize - Vec2{24, 2}}, 28, Palette::kNavy);
   notes.hint->weight = Font::Weight::Bold;
@@ -74,9 +74,9 @@ CardBtn& AddCard(Node& parent, std::string name, float y, Color color) {
 
   const Place inside{{(kTab - kRim) / 2, 0}, kCardSize - Vec2{kTab + kRim, 2 * kRim}};
   AddRect(face, "Inside", inside).Add<Image>(Palette::kPanel.WithAlpha(0.94f), kCorner - kRim);
-  card.m_Txt = AddCardText(face, "Text", 19, {440, 84}, FontSize::kButton, Palette::kText);
+  card.m_Txt = AddCardText(face, "Text", 16, {440, 80}, FontSize::kButton, Palette::kText);
   card.m_Txt->weight = Font::Weight::Bold;
-  notes.effect = AddCardText(face, "Effect", -42, {550, 38}, 28, Palette::kFaintText);
+  notes.effect = AddCardText(face, "Effect", -41, {550, 38}, 28, Palette::kFaintText);
   notes.effect->wrap = false;
   AddIcon(face, "Cost", "ui/skill_point", {{-46, 12}, {52, 52}, Anchor::kRight});
   AddSelection(node, face, notes);
@@ -135,8 +135,8 @@ CardBtn& AddHealCard(Node& form) {
 }
 
 Node& AddMaxLevelNote(Node& form) {
-  Node& note =
-      AddPanel(form, "MaxLevel", InColumn({0, 100}, {kCardSize.x, 440}), Palette::kYellow).GetNode();
+  Node& note = AddPanel(form, "MaxLevel", InColumn({0, 100}, {kCardSize.x, 440}), Palette::kYellow)
+                   .GetNode();
   AddIcon(note, "Crown", "ui/best", {{0, 120}, {128, 128}}, Palette::kYellow);
   AsTitle(AddLabel(note, "CardsMaxLevelKEY", {{}, {640, 80}}, FontSize::kHeading));
   AddLabel(note, "CardsMaxLevelSubKEY", {{0, -110}, {640, 120}}, FontSize::kBody,
@@ -168,8 +168,8 @@ void BuildFlyingPoint(Node& node) {
   Node& ring = AddIcon(node, "Ring", "fx/ring", {{}, kSize}, Palette::kBlue).GetNode();
   ring.opacity = 0;
   Node& icon = AddIcon(node, "Icon", "ui/skill_point", {{}, kSize}).GetNode();
-  item.m_X2Obj = AsTitle(AddLabel(node, "CardSpecialCostKEY", {{10, -44}, {70, 50}}, FontSize::kBody,
-                                  Palette::kYellow))
+  item.m_X2Obj = AsTitle(AddLabel(node, "CardSpecialCostKEY", {{10, -44}, {70, 50}},
+                                  FontSize::kBody, Palette::kYellow))
                      .GetNode();
 
   item.m_Anim = node.Add<ClipPlayer>();
@@ -186,7 +186,8 @@ void RegisterCardTemplates() { Template::Register("Prefab/UI/ExpFly", BuildFlyin
 void BuildRandomCardsForm(Node& node) {
   auto& form = node.Add<RandomCardsForm>();
   BlockMenuHalf(node);
-  AsTitle(AddLabel(node, "CardsTitleKEY", InColumn({0, 484}, {kCardSize.x, 76}), FontSize::kHeading));
+  AsTitle(
+      AddLabel(node, "CardsTitleKEY", InColumn({0, 484}, {kCardSize.x, 76}), FontSize::kHeading));
   form.NextRoundTxt = AddText(node, "NextRound", InColumn({0, 424}, {kCardSize.x, 48}),
                               FontSize::kBody, Palette::kBlue);
   form.NextRoundTxt->wrap = false;
