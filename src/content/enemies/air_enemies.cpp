@@ -15,6 +15,8 @@ namespace {
 constexpr float kSmallRadius = 0.38f;
 constexpr float kBigRadius = 0.75f;
 
+// Behind the floor and the walls, since no attack goes through them.
+constexpr int kHintOrder = Order::kHazard;
 constexpr Vec2 kShooterMuzzle{0, 0.65f};
 constexpr float kAimLineLength = 16;
 // From the end of a rusher's hint to its dash.
@@ -34,8 +36,7 @@ void AddFlapping(EnemyRig& rig, const std::string& art, Vec2 shoulder, float bea
 // Dashes that crawl toward the target and grow bolder as the shot nears.
 Node& AddAimLine(Node& gun) {
   Node& node = gun.AddChild("AimLine", Vec3(kShooterMuzzle));
-  auto& line =
-      AddShape<Line>(node, Order::kWarning, Vec3{}, kUp * kAimLineLength, 0.f, Palette::kRed);
+  auto& line = AddShape<Line>(node, kHintOrder, Vec3{}, kUp * kAimLineLength, 0.f, Palette::kRed);
   line.dashes = {.enabled = true, .size = 0.55f, .gap = 0.35f};
   Node& light = EnemyRig::AddWarningLight(node, 1.3f, Palette::kRed);
 
@@ -53,11 +54,10 @@ Node& AddAimLine(Node& gun) {
 void AddRushHint(Node& root, float length, float radius) {
   Node& hint = root.AddChild("AtkUIHint");
   Node& line = hint.AddChild("AtkLine");
-  AddShape<Line>(line, Order::kWarning, Vec3{}, kUp * length, 0.07f, Palette::kRed);
-  AddShape<Line>(line, Order::kWarning, Vec3{}, kUp * length, radius * 2,
-                 Palette::kRed.WithAlpha(0.16f))
+  AddShape<Line>(line, kHintOrder, Vec3{}, kUp * length, 0.07f, Palette::kRed);
+  AddShape<Line>(line, kHintOrder, Vec3{}, kUp * length, radius * 2, Palette::kRed.WithAlpha(0.16f))
       .roundCaps = false;
-  AddShape<Disc>(hint.AddChild("Disc", kUp * length), Order::kWarning, radius, Palette::kRed, 0.07f)
+  AddShape<Disc>(hint.AddChild("Disc", kUp * length), kHintOrder, radius, Palette::kRed, 0.07f)
       .dashes = {.enabled = true, .size = 8, .counted = true, .gap = 0.35f};
 }
 

@@ -13,7 +13,11 @@ namespace {
 constexpr float kPopSeconds = 0.3f;
 constexpr float kDeathSeconds = 0.2f;
 constexpr float kBeyondTheArena = 1000;
-constexpr int kLightDepth = 5;
+
+// Small enemies are drawn over big ones, which would hide them, and warnings over both.
+constexpr float kLargestSmallRadius = 0.6f;
+constexpr int kSmallOrder = Order::kEnemy + 10;
+constexpr int kLightOrder = Order::kEnemy + 20;
 
 // Moves, scales and flashes its node as if it were a child of `figure`.
 class Mount : public Component {
@@ -47,7 +51,10 @@ std::string EnemyRecord(std::string_view name) {
 }
 
 EnemyRig::EnemyRig(EnemyObj& enemy, float radius, float gravityScale)
-    : root(enemy.GetNode()), figure(root.AddChild("SprHolder")), anim(root.Add<StateMachine>()) {
+    : root(enemy.GetNode()),
+      figure(root.AddChild("SprHolder")),
+      anim(root.Add<StateMachine>()),
+      m_Order(radius > kLargestSmallRadius ? Order::kEnemy : kSmallOrder) {
   root.SetLayer(Const::ColLayer::Enemy);
   root.Add<Body>(BodyType::Dynamic, gravityScale);
   auto& collider = root.Add<CircleCollider>(ColliderKind::Solid, radius);
@@ -72,8 +79,8 @@ EnemyRig::EnemyRig(EnemyObj& enemy, float radius, float gravityScale)
 
 Node& EnemyRig::AddPart(Node& parent, std::string name, std::string_view picture, int depth,
                         Vec2 position) {
-  return AddSprite(parent, std::move(name), "enemies/" + std::string(picture),
-                   Order::kEnemy + depth, position);
+  return AddSprite(parent, std::move(name), "enemies/" + std::string(picture), m_Order + depth,
+                   position);
 }
 
 Node& EnemyRig::AddTorso(std::string_view picture) {
@@ -87,7 +94,7 @@ Node& EnemyRig::AddMount(std::string name, Vec2 position) {
 }
 
 Node& EnemyRig::AddWarningLight(Node& parent, float diameter, Color color, Vec2 position) {
-  Node& light = AddGlow(parent, diameter, color, Order::kEnemy + kLightDepth, position);
+  Node& light = AddGlow(parent, diameter, color, kLightOrder, position);
   light.opacity = 0;
   return light;
 }

@@ -21,8 +21,8 @@ class EnemyRig {
   EnemyRig(EnemyObj& enemy, float radius, float gravityScale);
 
   // Adds a picture of assets/art/enemies; a higher `depth` is further in front.
-  static Node& AddPart(Node& parent, std::string name, std::string_view picture, int depth,
-                       Vec2 position = {});
+  Node& AddPart(Node& parent, std::string name, std::string_view picture, int depth,
+                Vec2 position = {});
   // The main picture, which the other parts are ordered around.
   Node& AddTorso(std::string_view picture);
   // A child of the enemy's own node, where the rules look for guns, that still shakes, pops and
@@ -42,6 +42,9 @@ class EnemyRig {
   // "SprHolder". The hits own its position.
   Node& figure;
   StateMachine& anim;
+
+ private:
+  int m_Order;
 };
 
 // Keys that go from `from` to `to` and back in `length` seconds.
