@@ -74,13 +74,14 @@ void BuildEnemyBlast(Node& node) {
 
 // A gate that tightens until `show`, when it flashes and lets the enemy through. The returned clip
 // may be added to.
-Clip& BuildHint(Node& node, Color color, float radius, float show) {
+Clip& BuildHint(Node& node, float radius, float show) {
+  constexpr Color kColor = Palette::kMagenta;
   const float end = show + 0.3f;
   Node& gate = node.AddChild("Gate");
-  AddGlow(gate, 2.6f * radius, color.WithAlpha(0.6f), Order::kWarning);
-  Node& rim = AddRing(gate, radius, 0.1f * radius, color, Order::kWarning + 1);
+  AddGlow(gate, 2.6f * radius, kColor.WithAlpha(0.6f), Order::kWarning);
+  Node& rim = AddRing(gate, radius, 0.1f * radius, kColor, Order::kWarning + 1);
   rim.Get<Disc>().dashes = CountedDashes(6, 0.35f);
-  Node& closing = AddRing(gate, radius, 0.04f * radius, color, Order::kWarning + 1);
+  Node& closing = AddRing(gate, radius, 0.04f * radius, kColor, Order::kWarning + 1);
   Node& flash = AddSprite(node, "Flash", "fx/star", Order::kEffect);
 
   auto& hint = node.Add<EnemyShowHint>();
@@ -95,13 +96,14 @@ Clip& BuildHint(Node& node, Color color, float radius, float show) {
 }
 
 // From the floor the gate is above the view, so a shaft of light and an arrow reach down into it.
+// They are thin and magenta, not to be taken for the hazard laser's red strip.
 void BuildEnemyHint(Node& node) {
   constexpr float kShow = 1;
   Node& shaft = node.AddChild("Shaft");
-  AddFade(shaft, {0, -0.6f}, 0.7f, -4.6f, Palette::kRed.WithAlpha(0.35f), Order::kHazard);
-  Node& arrow = AddSprite(shaft, "Arrow", "fx/chevron", Order::kHazard + 1, {}, Palette::kRed);
+  AddFade(shaft, {0, -0.6f}, 0.12f, -4.2f, Palette::kMagenta, Order::kHazard);
+  Node& arrow = AddSprite(shaft, "Arrow", "fx/chevron", Order::kHazard + 1, {}, Palette::kMagenta);
   arrow.SetLocalScale({0.8f, -0.8f, 1});
-  BuildHint(node, Palette::kRed, 0.6f, kShow)
+  BuildHint(node, 0.6f, kShow)
       .Fade(shaft, {{0, 0}, {0.2f, 1}, {kShow - 0.1f, 1}, {kShow + 0.2f, 0}})
       .Move(arrow, {{0, {0, -1}}, {0.6f * kShow, {0, -3.7f}, Ease::OutCubic}});
 }
@@ -123,14 +125,14 @@ void BuildBossHint(Node& node) {
                                  .endSize = 0.3f,
                                  .alongFlight = true};
   AddShape<ParticleEmitter>(node, Order::kWarning + 1, drawnIn, Palette::kMagenta);
-  BuildHint(node, Palette::kMagenta, kRadius, kShow)
+  BuildHint(node, kRadius, kShow)
       .Scale(sign, {{0, 0}, {0.3f, 1.8f, Ease::OutBack}, {kShow - 0.15f, 1.8f}, {kShow, 0}})
       .Flash(sign, {{0.3f, 0}, {0.6f, 1}, {0.9f, 0}, {1.2f, 1}, {1.5f, 0}, {1.8f, 1}});
 }
 
 // Floats above an enemy that carries something.
 void BuildCarrierMarker(Node& node) {
-  node.Add<PositionConstraint>().offset = {0, 1.15f};
+  node.Add<PositionConstraint>().offset = {0, 1.3f};
   AddShape<SpriteView>(node, Order::kEffect, Sprite::Load("items/carrier"), Palette::kGreen);
   AddOpeningClip(node, 0.8f).Looping().Scale(node, {{0, 1}, {0.4f, 1.25f}, {0.8f, 1}});
 }

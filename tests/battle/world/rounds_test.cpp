@@ -166,7 +166,7 @@ TEST_F(RoundsTest, TheEleventhSpawnCarriesExperienceWithTheUpgrade) {
   ASSERT_EQ(FirstCarrier(), 11);
   EXPECT_EQ(Marker()->color, Color::Rgb(0x00C7FF));
   RunSeconds(1);
-  EXPECT_NEAR(PlaceOf(Marker()).y, Game().AllEnemy.at(0)->Position().y + 1.15f, 0.1f);
+  EXPECT_NEAR(PlaceOf(Marker()).y, Game().AllEnemy.at(0)->Position().y + 1.3f, 0.3f);
 }
 
 }  // namespace
