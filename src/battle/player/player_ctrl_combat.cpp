@@ -110,7 +110,7 @@ bool PlayerCtrl::ChackCircleEnemy(Vec3 center, Vec3 shootpos, Quat& rota) {
   float nearestDistance = 0;
   for (Collider* found : Physics::OverlapCircleAll(center.XY(), m_FireRange, EnemyLayer())) {
     const float distance = Distance(center, found->GetNode().Position());
-    // One at the very centre never wins: it is the enemy that a bounce's extra shot comes from.
+    // One at the very centre displaces none: it is the enemy that a bounce's extra shot comes from.
     if (!nearest || (distance > 0 && distance < nearestDistance)) {
       nearest = found;
       nearestDistance = distance;

@@ -96,13 +96,16 @@ ClipPlayer& AddDoubleJumpMarker(Node& follower) {
   return clips;
 }
 
-// A disc of radius 1, which the rings scale to the fire range.
+// A shock wave of radius 1, which the rings scale to the fire range.
 void AddRangePulse(Node& follower, PlayerHUDCtrl& hud) {
-  constexpr float kSeconds = 0.5f;
+  constexpr float kSeconds = 0.5f, kBand = 0.04f;
   Node& zone = follower.AddChild("EnZone");
   Node& blast = zone.AddChild("Blast");
-  hud.EnblastDisc = AddShape<Disc>(blast, Order::kWarning, 1.f, kWhite.WithAlpha(0.5f));
-  AddShape<Disc>(blast, Order::kRings, 1.f, kWhite, 0.02f);
+  auto& band = AddShape<Disc>(blast, Order::kWarning, 1.f, kWhite.WithAlpha(0.5f), kBand);
+  band.radius -= kBand / 2;
+  band.additive = true;
+  hud.EnblastDisc = band;
+  AddShape<Disc>(blast, Order::kRings, 1.f, kWhite, 0.012f);
 
   auto& clips = zone.Add<ClipPlayer>();
   // Played whenever the rings are shown, since hiding them may have cut a pulse short.
@@ -110,7 +113,7 @@ void AddRangePulse(Node& follower, PlayerHUDCtrl& hud) {
   clips.AddClip("Rest", 0.1f).Fade(blast, {{0, 0}});
   clips.AddClip("EnZone", kSeconds)
       .Scale(blast, {{0, 0.1f}, {kSeconds * 0.6f, 1, Ease::OutCubic}})
-      .Fade(blast, {{0, 0.9f}, {kSeconds, 0}});
+      .Fade(blast, {{kSeconds * 0.3f, 1}, {kSeconds, 0}});
   hud.EnZoneAnim = clips;
 }
 

@@ -43,7 +43,8 @@ ParticleEmitter& AddDust(Node& player, std::string name, int puffs, float speed)
                               .speed = {speed / 2, speed},
                               .size = {0.25f, 0.45f},
                               .cone = 180,
-                              .gravity = 4,
+                              .radius = 0.15f,
+                              .gravity = 9,
                               .drag = 6,
                               .endSize = 0.4f,
                               .endTint = kWhite.WithAlpha(0)};
@@ -75,7 +76,7 @@ Rig Assemble(Node& player) {
           mid,
           neck,
           ball,
-          AddDust(player, "Dust", 8, 5),
+          AddDust(player, "Dust", 12, 7),
           AddDust(player, "StepDust", 1, 1.5f),
           root.Add<AnimEventHelper>()};
 }
