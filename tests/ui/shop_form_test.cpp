@@ -130,6 +130,34 @@ TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {
   EXPECT_EQ(Counter(), "119");
 }
 
+TEST_F(ShopFormTest, ACoinAdvertThatAnswersLateLeavesAnotherOfferOpen) {
+  EnterWithCoins(0);
+  sdk.ads = FakeSdk::Ads::Hold;
+  Press(Panel().m_GetBetterBtn);
+  Answer(true);
+  Answer(false);
+  PressKey(KeyName::Escape);
+  Press(Home().BtnStart);
+  MsgChackBox::ShowAddSkillPoint({}, {});
+  sdk.AnswerAds();
+  RunSeconds(2);
+  EXPECT_EQ(Profile().CoinNum, 100);
+  EXPECT_TRUE(MsgChackBox::IsShown());
+}
+
+TEST_F(ShopFormTest, TheLessonsLastTapLeadsToARealPurchase) {
+  LaunchWithCoins(0, Const::GuideP2Step);
+  for (const Handle<Control>& target :
+       std::vector<Handle<Control>>{Home().BtnIntensify, Panel().m_SkTogs[0]}) {
+    RunSeconds(1);
+    Press(target);
+  }
+  RunSeconds(1);
+  Buy();
+  EXPECT_EQ(Profile().GuideStep, Const::GuideP3Step);
+  EXPECT_EQ(Thresholds()[0], 3);
+}
+
 TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
   LaunchWithCoins(19);
   EXPECT_FALSE(Home().m_RedDot->IsActive());
@@ -149,6 +177,11 @@ TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
 TEST_F(ShopFormTest, EachPanelOpensAloneAndWithinReachOnTheNarrowestScreen) {
   settings.screenSize = {1024, 768};
   EnterWithCoins(1000);
+  const Vec2 start = Panel(3).GetNode().Get<UiRect>().ScreenCenter();
+  Swipe(start, start - Vec2{400, 0});
+  Settle();
+  EXPECT_FLOAT_EQ(Shop().m_PanelsScroll->Position(), 1);
+  EXPECT_FALSE(Panel(3).IsOn());
   for (int i = 1; i < 6; ++i) {
     SCOPED_TRACE(i);
     Press(&Panel(i));

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/content.h"
 #include "content/ui/kit.h"
 #include "ui/forms/home_form.h"
@@ -9,9 +11,16 @@ namespace {
 constexpr Vec2 kMenuButton{500, 116};
 constexpr float kMenuStep = 140;
 
+// Dims the arena from the height `clear` toward `dark`, both in shares of the screen.
+void AddShade(Node& form, float clear, float dark) {
+  Image& shade = AddIcon(form, "Shade", "fx/fade", {}, Palette::kNavy);
+  shade.keepAspect = false;
+  shade.Rect().SetAnchors({-0.1f, std::min(clear, dark)}, {1.1f, std::max(clear, dark)});
+  if (dark > clear) shade.GetNode().SetLocalRotation(Quat::AboutZ(180));
+}
+
 Node& AddLogo(Node& form) {
   Node& holder = AddRect(form, "Title", {{0, 300}, {}});
-  AddIcon(holder, "Shade", "fx/glow", {{}, {1900, 620}}, Palette::kNavy).keepAspect = false;
   Node& logo = AddIcon(holder, "Logo", "ui/logo", {{}, {1200, 320}}).GetNode();
   auto& hover = logo.Add<ClipPlayer>();
   hover.playOnEnable = true;
@@ -27,6 +36,7 @@ void AddResumeButton(Node& menu, HomeForm& home) {
   Node& node = home.BtnResume->GetNode();
   node.Get<UiRect>().SetSizeDelta(kMenuButton + Vec2{0, kExtra});
   node.Get<Image>().color = Palette::kGreen;
+  node.Find("Edge").Get<Image>().color = Lerp(Palette::kGreen, kWhite, 0.45f);
   UiRect& caption = node.Find("Caption").Get<UiRect>();
   const float x = caption.AnchoredPosition().x;
   caption.SetAnchoredPosition({x, 20});
@@ -35,7 +45,7 @@ void AddResumeButton(Node& menu, HomeForm& home) {
 }
 
 Node& AddMenu(Node& form, HomeForm& home) {
-  Node& menu = AddRect(form, "Menu", {{540, -100}, {}});
+  Node& menu = AddRect(form, "Menu", {{580, -70}, {}});
   AddResumeButton(menu, home);
   home.BtnStart =
       AddButton(menu, "BtnStart", {{}, kMenuButton}, "NewGameKEY", ButtonStyle::Primary, "ui/play");
@@ -57,6 +67,8 @@ PlayerAssetsForm::Coins AddCoins(Node& holder, int count, float size) {
 
 void BuildHomeForm(Node& form) {
   auto& home = form.Add<HomeForm>();
+  AddShade(form, 0.35f, 1.1f);
+  AddShade(form, 0.2f, -0.02f);
   Node& title = AddLogo(form);
   Node& menu = AddMenu(form, home);
   home.BtnSetting =

@@ -73,7 +73,7 @@ void AddLevelScale(Node& details, UpgradePanel& panel) {
 
 void AddBuyButton(Node& parent, UpgradePanel& panel) {
   panel.m_GetBetterBtn =
-      AddButton(parent, "BtnBuy", {{230, -280}, {320, 110}}, "", ButtonStyle::Primary, "ui/coin");
+      AddButton(parent, "BtnBuy", {{260, -280}, {260, 110}}, "", ButtonStyle::Primary, "ui/coin");
   Node& node = panel.m_GetBetterBtn->GetNode();
   node.Find("Icon").Get<Image>().color = kWhite;
   node.Find("Icon").SetLocalScale(1.4f);
@@ -86,11 +86,11 @@ void AddDescription(Node& details, UpgradePanel& panel) {
   panel.m_SkTitle =
       AtLeft(AddText(texts, "Title", {{0, 40}, {kTextWidth, 64}}, 50, Palette::kYellow));
   panel.m_SkTitle->weight = Font::Weight::Bold;
-  panel.m_SkTxt1 = AtLeft(AddText(texts, "Skill", {{0, -80}, {kTextWidth, 150}}, 42));
+  panel.m_SkTxt1 = AtLeft(AddText(texts, "Skill", {{0, -80}, {kTextWidth, 150}}, 40));
   panel.m_SkTxt1->vertical = Align::Start;
   AddRect(details, "Rule", {{0, -180}, {kTextWidth, 3}}).Add<Image>(Palette::kPanelEdge);
   panel.m_SkTxt2 =
-      AtLeft(AddText(texts, "Offer", {{-180, -280}, {420, 130}}, FontSize::kBody, Palette::kGreen));
+      AtLeft(AddText(texts, "Offer", {{-145, -280}, {490, 130}}, FontSize::kBody, Palette::kGreen));
   AddBuyButton(texts, panel);
 
   auto& helper = texts.Add<AnimEventHelper>();
@@ -207,7 +207,7 @@ void AddUpgradeEffect(Node& form, ShopForm& shop) {
 
 void BuildShopForm(Node& form) {
   auto& shop = form.Add<ShopForm>();
-  AddVeil(form, 0.86f);
+  AddVeil(form, 0.92f);
   Node& title =
       AsTitle(AddLabel(form, "ShopKEY", {{0, -88}, {800, 120}, Anchor::kTop}, FontSize::kTitle))
           .GetNode();
