@@ -12,7 +12,7 @@
 #include "foundation/platform/jni_component.h"
 #include "foundation/quon_main_entry.h"
 #include "foundation/util_base.h"
-#include "support/fake_sdk.h"
+#include "harness/fake_sdk.h"
 
 namespace ringfall {
 namespace {

@@ -24,7 +24,10 @@ void GameDriver::Launch(const std::function<void()>& prepare) {
 }
 
 void GameDriver::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) m_Application->RunFrame(frameSeconds);
+  for (int i = 0; i < count; ++i) {
+    m_Application->RunFrame(frameSeconds);
+    if (afterFrame) afterFrame();
+  }
 }
 
 void GameDriver::RunSeconds(float seconds) {

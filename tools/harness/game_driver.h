@@ -7,7 +7,7 @@
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "foundation/common.h"
-#include "support/fake_sdk.h"
+#include "harness/fake_sdk.h"
 
 namespace ringfall {
 
@@ -21,6 +21,8 @@ class GameDriver {
   ApplicationSettings settings{.name = "ringfall"};
   float frameSeconds = 1.f / 60;
   FakeSdk sdk;
+  // Runs after every frame, those inside gestures included.
+  std::function<void()> afterFrame;
 
   // Starts the application, quitting a running one first, and runs its first frame. `prepare` runs
   // before the game is loaded, when the preferences can already be written.

@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// How many handlers all events hold together, for finding leaks.
+inline size_t liveEventHandlers = 0;
+
 // A list of handlers, run in the order in which they were added. Raising it runs a snapshot, so
 // a handler may add, remove or clear handlers, or destroy the event. Each handler has an owner,
 // by which it is removed and with which it ends.
@@ -43,7 +46,11 @@ class Event {
 
  private:
   struct Entry {
-    Entry(Lifeline owner, Handler handler) : owner(std::move(owner)), handler(std::move(handler)) {}
+    Entry(Lifeline owner, Handler handler) : owner(std::move(owner)), handler(std::move(handler)) {
+      ++liveEventHandlers;
+    }
+    Entry(const Entry&) = delete;
+    ~Entry() { --liveEventHandlers; }
     Lifeline owner;
     Handler handler;
   };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/event.h"
 #include "engine/core/log.h"
 #include "engine/core/restart.h"
 #include "engine/time/clock.h"
@@ -164,7 +165,8 @@ void Scene::NotifyQuit() {
 Scene::Census Scene::TakeCensus() {
   Census census{.tasks = GetService<TaskRunner>().Count(),
                 .tweens = GetService<TweenRunner>().Count(),
-                .timers = GetService<TimerRunner>().Count()};
+                .timers = GetService<TimerRunner>().Count(),
+                .handlers = liveEventHandlers};
   m_Root->Visit([&](Node& node) { census.nodes += node.Parent() != nullptr; });
   return census;
 }

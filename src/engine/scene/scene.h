@@ -63,7 +63,7 @@ class Scene {
 
   // How much is alive, for finding leaks.
   struct Census {
-    size_t nodes = 0, tasks = 0, tweens = 0, timers = 0;
+    size_t nodes = 0, tasks = 0, tweens = 0, timers = 0, handlers = 0;
   };
   Census TakeCensus();
 
