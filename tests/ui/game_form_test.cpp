@@ -1,6 +1,7 @@
 #include "ui/forms/game_form.h"
 
 #include "battle/progression/const.h"
+#include "engine/host/locale.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
 #include "ui/forms/pause_form.h"
@@ -114,6 +115,19 @@ TEST_F(GameFormTest, PausingSwapsTheControlsForTheDescriptions) {
   PressKey(KeyName::Escape);
   EXPECT_TRUE(Descriptions().empty());
   EXPECT_TRUE(Form().m_JumpBtn->IsRunning());
+}
+
+TEST_F(GameFormTest, FollowsAChangeOfLanguageInMidRound) {
+  StartQuietRound([](PlayerData& run) { run.ExtraUpgrads[UpgradeType::CrouchSSpeedUp] = true; });
+  Form().OnPauseClick();
+  Locale::Select(1);
+  EXPECT_EQ(Form().m_RoundNumTxt->GetText(), "第 1 回合");
+  EXPECT_EQ(Title(), "击败 9999 个敌人");
+  EXPECT_EQ(Descriptions(), std::vector<std::string>{"蹲下时射速更快"});
+
+  Form().ShowKilled(7, 20);
+  Locale::Select(0);
+  EXPECT_EQ(Title(), "7/20");
 }
 
 TEST_F(GameFormTest, ThePauseButtonDoesNothingForADeadPlayer) {

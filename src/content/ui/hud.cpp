@@ -102,21 +102,25 @@ void AddSkillPoints(GameForm& form, Node& status) {
 }
 
 void AddSpecialUpgrades(GameForm& form, Node& status) {
-  constexpr Vec2 kRowSize{860, 36};
-  Node& icons = AddRect(status, "Specials", {{kLeftMargin, -176}, {0, 48}});
-  icons.Add<StackLayout>(StackLayout::Direction::Right, 14);
+  constexpr float kChip = 58;
+  constexpr Vec2 kRowSize{860, 33};
+  Node& icons = AddRect(status, "Specials", {{kLeftMargin, -178}, {0, kChip}});
+  icons.Add<StackLayout>(StackLayout::Direction::Right, 6);
 
   Node& details = AddRect(form.GetNode(), "SpecialDetails",
-                          {{kLeftMargin, 20}, {kRowSize.x, 0}, Anchor::kBottomLeft});
+                          {{kLeftMargin, 14}, {kRowSize.x, 0}, Anchor::kBottomLeft});
   details.Get<UiRect>().SetPivot(Anchor::kBottomLeft);
   details.Add<StackLayout>(StackLayout::Direction::Down, 0).fitToChildren = true;
 
   for (const char* picture : kSpecialIcons) {
-    AddIcon(icons, "Icon", picture, {{}, {48, 48}}, Palette::kYellow).GetNode().SetActive(false);
+    Node& chip = AddRect(icons, "Chip", {{}, {kChip, kChip}});
+    chip.Add<Image>(Palette::kPanel.WithAlpha(0.9f), 14);
+    AddIcon(chip, "Icon", picture, {{}, {44, 44}}, Palette::kYellow);
+    chip.SetActive(false);
 
     Node& row = AddRect(details, "Detail", {{}, kRowSize});
-    AddIcon(row, "Icon", picture, {{16, 0}, {32, 32}, Anchor::kLeft}, Palette::kYellow);
-    Text& text = AddText(row, "Text", {{24, 0}, kRowSize - Vec2{48, 0}}, 28);
+    AddIcon(row, "Icon", picture, {{16, 0}, {30, 30}, Anchor::kLeft}, Palette::kYellow);
+    Text& text = AddText(row, "Text", {{24, 0}, kRowSize - Vec2{48, 0}}, 26);
     text.horizontal = Align::Start;
     text.wrap = false;
     row.SetActive(false);

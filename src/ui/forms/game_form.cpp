@@ -50,6 +50,16 @@ void GameForm::InitForm() {
   }
   SetActCtrlUI(true);
   m_JsStartPos = m_JsTrans->GetNode().LocalPosition();
+  UtilBase::ActionUtil::OnLangChanged.Add(*this, [this] { Translate(); });
+}
+
+void GameForm::Translate() {
+  if (!IsOpen()) return;
+  ShowRoundNum(m_Round);
+  if (m_Objective) m_RoundTitleTxt->SetText(m_Objective());
+  for (const UpgradeType type : kSpecialUpgrades) {
+    if (m_ExtraSkilDetailObjs.at(SlotOf(type))->IsActive()) ShowSPSkillDetail(type);
+  }
 }
 
 void GameForm::Open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,14 @@ class GameForm : public BaseForm {
 
  private:
   void ShowSPSkillDetail(UpgradeType type);
+  // The language can be changed from the pause form, in the middle of a round.
+  void Translate();
 
   Tween m_TwnHurt;
   Vec3 m_JsStartPos;
+  int m_Round = 0;
+  // Words the objective anew, for as long as that is what the title shows.
+  std::function<std::string()> m_Objective;
   std::vector<Handle<Node>> m_ExtraSkilObjs, m_ExtraSkilDetailObjs;
   std::vector<Handle<Text>> m_ExtraSkilSubs;
 };

@@ -40,9 +40,13 @@ void ExpUIPack::SetOn() const {
   ScaleTo(*Vaule, kBadgeScale, kBadgeSeconds).WithEase(Ease::OutBounce);
 }
 
-void GameForm::ShowRoundNum(int round) { m_RoundNumTxt->SetText(GetStr("RoundNumKEY", round)); }
+void GameForm::ShowRoundNum(int round) {
+ m_Round = round;
+ m_RoundNumTxt->SetText(GetStr("RoundNumKEY", round));
+}
 
 void GameForm::SetTitleTxt(std::string s) {
+  m_Objective = nullptr;
   m_RoundTitleTxt->GetNode().SetActive(true);
   m_RoundTitleTxt->SetText(std::move(s));
 }
@@ -63,7 +67,9 @@ Task GameForm::ShowRoundStartTxt(GameCfg::RoundSubTxtCfg cfg, RoundType type, st
   m_RoundTitleTxt->color = cfg.ThemeColor;
   m_RoundIcon->sprite = cfg.TargetIcon;
   m_RoundIcon->FitToSprite();
-  SetTitleTxt(str.empty() ? GetStr(cfg.TargetSub) : GetStr(cfg.TargetSub, str));
+  const auto objective = [key = cfg.TargetSub, str] { return str.empty() ? GetStr(key) : GetStr(key, str); };
+  SetTitleTxt(objective());
+  m_Objective = objective;
   co_await Delay(kIntroSeconds, token);
 }
 
