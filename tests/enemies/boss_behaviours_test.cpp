@@ -107,9 +107,9 @@ TEST_F(BossBehavioursTest, PushedOffItsLineTheFlyingBossStillFindsItsTarget) {
   EXPECT_NEAR(offset.y, 4.75f, 0.85f);
 }
 
-TEST_F(BossBehavioursTest, ABeamHurtsOnlyOnceOpenAndOncePerEntry) {
+TEST_F(BossBehavioursTest, ABeamHurtsOnlyOnceOpenAndThenTurnsEvenly) {
   Begin(kFlyRound, kLaser);
-  PlacePlayer({1.6f, 5.6f});
+  PlacePlayer({boss->GetNode().Find("GunR").LocalPosition().x, 5.6f});
   RunSeconds(1.1f);
   SetTouchable(true);
   RunSeconds(0.7f);

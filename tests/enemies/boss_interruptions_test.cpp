@@ -114,6 +114,11 @@ class BossInterruptionsTest : public BossTest, public testing::WithParamInterfac
 };
 
 TEST_P(BossInterruptionsTest, LeavesNothingRunningAndTheRoundCanStillBeWon) {
+  // Falling, lying, about to refill, refilling.
+  const auto brokenMoments = [&](int round) {
+    MeetBoss(round);
+    return std::vector{0.2f, 1.5f, boss->ShieldRecoverTime - 0.1f, boss->ShieldRecoverTime + 1};
+  };
   const struct {
     int round, id;
     std::vector<float> moments;
@@ -124,9 +129,8 @@ TEST_P(BossInterruptionsTest, LeavesNothingRunningAndTheRoundCanStillBeWon) {
       {kFlyRound, kRush, {2, 4, 4.6f, 5.2f, 6, 6.6f, 10, 11.5f, 14}},
       // Entering, opening, spinning, closing.
       {kFlyRound, kLaser, {0.5f, 1.5f, 2.6f, 16.6f}},
-      // Falling, lying, about to refill, refilling.
-      {kFlyRound, kBroken, {0.2f, 3, 5.9f, 7}},
-      {kJumpRound, kBroken, {0.2f, 3, 5.9f, 7}},
+      {kFlyRound, kBroken, brokenMoments(kFlyRound)},
+      {kJumpRound, kBroken, brokenMoments(kJumpRound)},
       // Crouching, leaping, charging, bouncing, resting.
       {kJumpRound, kBounces, {0.1f, 0.8f, 1.6f, 3.9f, 15}},
       // Hopping, charging, reloading.

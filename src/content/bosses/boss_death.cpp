@@ -100,6 +100,10 @@ void AddBossDeath(Node& boss, Node& art, Color color) {
   Clip& clip = death.Add<ClipPlayer>().AddClip("BossDead", kDeathSeconds);
   AddRays(death, clip, color);
 
+  for (const char* name : {"GunR", "GunL"}) {
+    clip.Fade(boss.Find(name), {{0.6f, 1}, {1, 0}});
+  }
+
   Keys<float> throes{{0, 0}};
   float sense = 1;
   for (float time : kBlastTimes) {

@@ -22,7 +22,7 @@ void AddMuzzle(Node& gun, int index, Vec2 position) {
   AddChargeSparks(muzzle, "ChargeEff", {}, Palette::kRed);
   AddMuzzleFlare(muzzle, "ShootEff", {}, Palette::kOrange);
   Node& aim = muzzle.AddChild("AtkLine");
-  auto& line = AddShape<Line>(aim, Order::kWarning, Vec3{}, kUp * kAimLineLength, 0.08f,
+  auto& line = AddShape<Line>(aim, kBossWarningOrder, Vec3{}, kUp * kAimLineLength, 0.08f,
                               Palette::kRed.WithAlpha(0.8f));
   line.dashes = {.enabled = true, .size = 0.6f, .gap = 0.4f};
   AddGlow(aim, 1.3f, Palette::kRed, kBossGunOrder + 1);
@@ -76,13 +76,14 @@ Node& AddWarningLane(Node& boss, const WarningLane& lane) {
   if (lane.to < lane.from) strip.SetLocalRotation(Quat::AboutZ(180));
 
   Node& band = strip.AddChild("Band", kUp * (length / 2));
-  AddShape<Rectangle>(band, Order::kWarning, Vec2{lane.width, length},
+  AddShape<Rectangle>(band, kBossWarningOrder, Vec2{lane.width, length},
                       Palette::kRed.WithAlpha(0.2f));
-  AddShape<Rectangle>(band, Order::kWarning, Vec2{lane.width, length}, Palette::kRed, 0.f, 0.1f);
+  AddShape<Rectangle>(band, kBossWarningOrder, Vec2{lane.width, length}, Palette::kRed, 0.f, 0.1f);
 
   Node& arrows = strip.AddChild("Arrows");
   for (float y = 0; y + kArrowSpacing < length; y += kArrowSpacing) {
-    AddSprite(arrows, "Arrow", "fx/chevron", Order::kWarning, {0, y}, Palette::kRed.WithAlpha(0.7f))
+    AddSprite(arrows, "Arrow", "fx/chevron", kBossWarningOrder, {0, y},
+              Palette::kRed.WithAlpha(0.7f))
         .SetLocalScale(2.6f);
   }
   const float period = kArrowSpacing / kArrowSpeed;

@@ -9,6 +9,8 @@ class ClipPlayer;
 // What the templates of both bosses are assembled from.
 namespace ringfall {
 
+// Aim lines and lanes end where the floor and the walls cover them.
+inline constexpr int kBossWarningOrder = Order::kHazard;
 inline constexpr int kBossGunOrder = Order::kBoss + 10;
 inline constexpr int kBossShieldOrder = Order::kBoss + 20;
 
@@ -27,7 +29,8 @@ Node& AddBossGun(Node& boss, float side, std::string_view picture, Vec2 position
                  std::initializer_list<Vec2> muzzles);
 // "ShieldRender", and what shows the shield's state. The boss's controller must be there already.
 void AddBossShield(Node& boss, float radius);
-// "DeadAnim", and the flash on every hit. `art` is what AddBossFrame returned.
+// "DeadAnim", and the flash on every hit. `art` is what AddBossFrame returned, and both guns must
+// be there already.
 void AddBossDeath(Node& boss, Node& art, Color color);
 
 // "RushHint": a lane of danger that runs from `from` to `to` along its up axis, with arrows that

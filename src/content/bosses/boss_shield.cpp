@@ -29,6 +29,7 @@ class ShieldLook : public Component {
     const Look& current = m_Looks[static_cast<size_t>(m_Boss->ShieldState)];
     for (const Look& look : m_Looks) look.node->SetActive(&look == &current && !m_Boss->IsDead());
     m_Ring->SetValueColor(current.ring);
+    m_Ring->SetActive(!m_Boss->IsDead());
   }
 
  private:
@@ -125,10 +126,13 @@ ParticleEmitter& AddShards(Node& boss, float radius) {
 void AddBossShield(Node& boss, float radius) {
   Node& shield = boss.AddChild("ShieldRender");
   // The track starts at the bottom, so the last of the shield is left at the top.
-  ShapeRingSld& ring = AddRing(
-      shield.AddChild("ShieldSilder"),
-      {.radius = radius, .thickness = 0.15f, .start = -kPi / 2, .end = 3 * kPi / 2},
-      {.value = kShieldColor, .track = kShieldColor.WithAlpha(0.25f), .order = kBossShieldOrder});
+  ShapeRingSld& ring =
+      AddRing(shield.AddChild("ShieldSilder"),
+              {.radius = radius, .thickness = 0.15f, .start = -kPi / 2, .end = 3 * kPi / 2},
+              {.value = kShieldColor,
+               .track = kShieldColor.WithAlpha(0.2f),
+               .loss = kShieldColor.WithAlpha(0.4f),
+               .order = kBossShieldOrder});
   AddWave(shield, radius);
   boss.Add<ShieldLook>(boss.Get<EnemyBossObj>(), ring,
                        std::array<ShieldLook::Look, 4>{{

@@ -5,12 +5,14 @@
 #include "enemies/bosses/rushing_behaviour.h"
 #include "engine/animation/clip_player.h"
 #include "engine/animation/state_machine.h"
+#include "engine/animation/trail.h"
 
 namespace ringfall {
 namespace {
 
-constexpr float kRadius = 1.85f;
-constexpr Vec2 kGunPlace{1.6f, -0.35f};
+constexpr float kRadius = 2;
+constexpr float kArtScale = 1.25f;
+constexpr Vec2 kGunPlace{2.2f, -0.6f};
 constexpr Vec2 kMuzzle{0.18f, 0.9f};
 
 // The beams stop short of the walls, so a player can keep away instead of circling with them.
@@ -21,23 +23,26 @@ constexpr float kBeamWidth = 0.5f;
 constexpr float kWallX = 15, kRushX = 20;
 constexpr float kFirstRushY = -0.6f;
 
-// The eye follows the player, and the boss melts into the dark beyond the walls, where its rushes
-// make it appear and vanish.
+// The eye follows the player and a rush leaves a streak. The boss melts into the dark beyond the
+// walls, where its rushes make it appear and vanish.
 class FlyBossLook : public Component {
  public:
-  FlyBossLook(EnemyBossObj& boss, Node& eye, std::vector<Handle<Node>> parts)
-      : m_Boss(boss), m_Eye(eye), m_Parts(std::move(parts)) {}
+  FlyBossLook(EnemyBossObj& boss, Node& eye, Node& streak, std::vector<Handle<Node>> parts)
+      : m_Boss(boss), m_Eye(eye), m_Streak(streak), m_Parts(std::move(parts)) {}
 
   void OnLateFrame() override {
     const Vec3 toPlayer = (m_Boss->TarPos() - m_Boss->Position()).Normalized();
     m_Eye->SetLocalPosition(GetNode().Rotation().Inverse() * toPlayer * 0.06f + kUp * 0.04f);
     const float inside = (kRushX - std::abs(m_Boss->Position().x)) / (kRushX - kWallX - kRadius);
     for (const Handle<Node>& part : m_Parts) part->opacity = Clamp01(inside);
+    const bool sideways = std::abs(GetNode().Up().x) > 0.99f;
+    m_Streak->SetActive(sideways && inside > 0 &&
+                        m_Boss->ShieldState == BossShieldState::Invincible);
   }
 
  private:
   Handle<EnemyBossObj> m_Boss;
-  Handle<Node> m_Eye;
+  Handle<Node> m_Eye, m_Streak;
   std::vector<Handle<Node>> m_Parts;
 };
 
@@ -63,7 +68,7 @@ void AddLaser(Node& gun, Node& boss, bool showsReach) {
   Node& reach = laser.AddChild("Reach", -gun.LocalPosition() - laser.LocalPosition());
   if (showsReach) {
     const float radius = (kUp * (kBeamLength + kBeamWidth) - reach.LocalPosition()).Length();
-    AddShape<Disc>(reach, Order::kWarning, radius, Palette::kMagenta.WithAlpha(0.55f), 0.08f)
+    AddShape<Disc>(reach, kBossWarningOrder, radius, Palette::kMagenta.WithAlpha(0.55f), 0.08f)
         .dashes = {.enabled = true, .size = 72, .counted = true};
   }
 
@@ -134,6 +139,7 @@ void BuildFlyBoss(Node& boss) {
   boss.Add<ShootingLaserBehaviour>().BehaviourTime = 2;
   boss.Add<FlySBBehaviour>();
 
+  art.SetLocalScale(kArtScale);
   Node& eye = AddBody(boss, art);
   std::vector<Handle<Node>> fading{boss.Find("SprHolder")};
   for (float side : {1.f, -1.f}) {
@@ -146,7 +152,11 @@ void BuildFlyBoss(Node& boss) {
   for (const auto& part : boss.Find("ShieldRender").Children()) {
     if (part->Name() != "ShieldWave") fading.emplace_back(*part);
   }
-  boss.Add<FlyBossLook>(ctrl, eye, fading);
+  Node& streak = boss.AddChild("Streak");
+  AddShape<Trail>(streak, Order::kBoss - 3, 1.6f * kRadius, 0.25f,
+                  Palette::kMagenta.WithAlpha(0.6f))
+      .additive = true;
+  boss.Add<FlyBossLook>(ctrl, eye, streak, fading);
 
   AddBossDeath(boss, art, Palette::kMagenta);
   AddWarningLane(boss, {.from = kRushX - kWallX,

@@ -33,7 +33,7 @@ constexpr Shake kShieldShake{.seconds = 0.5f, .strength = 0.5f, .vibrato = 40};
 void EnemyBossObj::TakeDmg(float dmg) {
   if (m_IsDead) return;
   EnemyObj::TakeDmg(dmg);
-  UIMgr::GameForm->SetBossHP(CurHP() / MaxHP());
+  UIMgr::GameForm->SetBossHP(Clamp01(CurHP() / MaxHP()));
   ChackHpStage();
   if (CurHP() <= 0) KilledByBullet();
 }
