@@ -187,8 +187,8 @@ void BuildRandomCardsForm(Node& node) {
   auto& form = node.Add<RandomCardsForm>();
   BlockMenuHalf(node);
   AsTitle(
-      AddLabel(node, "CardsTitleKEY", InColumn({0, 484}, {kCardSize.x, 76}), FontSize::kHeading));
-  form.NextRoundTxt = AddText(node, "NextRound", InColumn({0, 424}, {kCardSize.x, 48}),
+      AddLabel(node, "CardsTitleKEY", InColumn({0, 490}, {kCardSize.x, 76}), FontSize::kHeading));
+  form.NextRoundTxt = AddText(node, "NextRound", InColumn({0, 432}, {kCardSize.x, 48}),
                               FontSize::kBody, Palette::kBlue);
   form.NextRoundTxt->wrap = false;
 
