@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/painter.h"
 
-// The solids are far thicker than what is drawn of them: filling the screen's edges would cost a
-// software renderer more than the whole battle, while the clear colour is free.
+// The solids are drawn as open girders: filling them would cost a software renderer more than the
+// whole battle, while the clear colour is free.
 namespace ringfall {
 namespace {
 
@@ -18,12 +18,11 @@ constexpr float kPlatformThickness = 0.24f;
 // As far to either side as the widest screen sees from a wall.
 constexpr float kDrawnHalfWidth = 42;
 constexpr float kTowerWidth = 2;
+constexpr float kGirderDepth = 2.4f;
+constexpr float kTrimWidth = 0.45f;
 
-constexpr Color kNeon = Color::Rgb(0x4F6BF0);
-constexpr Color kNeonCore = Color::Rgb(0xA9BEFF);
-constexpr Color kSlab = Color::Rgb(0x0E1431);
+constexpr Color kNeon = Color::Rgb(0x7890FF);
 constexpr Color kTrim = Color::Rgb(0x1A2455);
-constexpr Color kSeam = Color::Rgb(0x202C68);
 constexpr Color kLamp = Color::Rgb(0x3A51BE);
 
 void AddSolid(Node& arena, const char* layer, ColliderKind kind, const Bounds& box) {
@@ -32,62 +31,57 @@ void AddSolid(Node& arena, const char* layer, ColliderKind kind, const Bounds& b
   node.Add<BoxCollider>(kind, box.Size());
 }
 
-void Fill(Painter& painter, const Bounds& box, Color color) { painter.DrawBox(box, 0, 0, color); }
+// Square ends take fewer triangles than round ones.
+void DrawBar(Painter& painter, Vec3 from, Vec3 to, float width, Color color) {
+  painter.DrawLine(from, to, width, color, false);
+}
+
+// A face from `from` to `to`, with its trim and a truss of this depth on the side of `behind`.
+void DrawGirder(Painter& painter, Vec3 from, Vec3 to, Vec3 behind, float depth) {
+  constexpr float kBay = 3, kLampLength = 0.7f, kStrutWidth = 0.07f;
+  const Vec3 along = (to - from).Normalized();
+  const Vec3 trim = behind * kTrimWidth, chord = behind * depth;
+  DrawBar(painter, from + trim / 2, to + trim / 2, kTrimWidth, kTrim);
+  DrawBar(painter, from + chord, to + chord, 2 * kStrutWidth, kTrim);
+  for (float start = 0; start < Distance(from, to); start += kBay) {
+    const Vec3 middle = from + along * (start + kBay / 2), lamp = middle + trim * 0.6f;
+    for (const Vec3 side : {along / 2, -along / 2}) {
+      DrawBar(painter, middle + trim, middle + side * kBay + chord, kStrutWidth, kTrim);
+    }
+    DrawBar(painter, lamp - along * (kLampLength / 2), lamp + along * (kLampLength / 2),
+            kStrutWidth, kLamp);
+  }
+}
 
 // A lit tube along an edge that things stand on or run into.
-void DrawNeon(Painter& painter, Vec3 from, Vec3 to) {
-  painter.DrawLine(from, to, 0.24f, kNeon.WithAlpha(0.16f));
-  painter.DrawLine(from, to, 0.1f, kNeon);
-  painter.DrawLine(from, to, 0.035f, kNeonCore);
-}
-
-void DrawFloor(Painter& painter) {
-  constexpr float kBay = 3, kTrimDepth = 0.55f;
-  constexpr float kBottom = kFloorTop - kSlabDepth, kTrimBottom = kFloorTop - kTrimDepth;
-  Fill(painter, {{-kDrawnHalfWidth, kBottom}, {kDrawnHalfWidth, kTrimBottom}}, kSlab);
-  Fill(painter, {{-kDrawnHalfWidth, kTrimBottom}, {kDrawnHalfWidth, kFloorTop}}, kTrim);
-  for (const float y : {kTrimBottom, kBottom}) {
-    painter.DrawLine({-kDrawnHalfWidth, y}, {kDrawnHalfWidth, y}, 0.05f, kSeam);
-  }
-  for (float x = -kDrawnHalfWidth; x < kDrawnHalfWidth; x += kBay) {
-    const float middle = x + kBay / 2, lampY = kFloorTop - 0.33f;
-    painter.DrawLine({middle - 0.35f, lampY}, {middle + 0.35f, lampY}, 0.07f, kLamp);
-    // A truss across the slab, and every other bay a pier below it.
-    const Vec2 truss[] = {{x, kBottom}, {middle, kTrimBottom}, {x + kBay, kBottom}};
-    painter.DrawPolyline(truss, 0.07f, false, kTrim);
-    if (std::fmod(x, 2 * kBay) == 0) Fill(painter, {{x - 0.3f, -16}, {x + 0.3f, kBottom}}, kSlab);
-  }
-  DrawNeon(painter, {-kHalfWidth, kFloorTop - 0.05f}, {kHalfWidth, kFloorTop - 0.05f});
-}
-
-// The right one; the left one is its mirror image.
-void DrawTower(Painter& painter) {
-  constexpr float kStorey = 2.3f, kOuter = kHalfWidth + kTowerWidth, kTrimEdge = kHalfWidth + 0.55f;
-  constexpr float kDrawnTop = 32;
-  Fill(painter, {{kTrimEdge, kFloorTop}, {kOuter, kDrawnTop}}, kSlab);
-  Fill(painter, {{kHalfWidth, kFloorTop}, {kTrimEdge, kDrawnTop}}, kTrim);
-  for (const float x : {kTrimEdge, kOuter}) {
-    painter.DrawLine({x, kFloorTop}, {x, kDrawnTop}, 0.05f, kSeam);
-  }
-  for (float y = kFloorTop; y < kDrawnTop; y += kStorey) {
-    const float middle = y + kStorey / 2, lampX = kHalfWidth + 0.33f;
-    painter.DrawLine({lampX, middle - 0.35f}, {lampX, middle + 0.35f}, 0.07f, kLamp);
-    const Vec2 truss[] = {{kOuter, y}, {kTrimEdge, middle}, {kOuter, y + kStorey}};
-    painter.DrawPolyline(truss, 0.07f, false, kTrim);
-  }
-  DrawNeon(painter, {kHalfWidth + 0.05f, kFloorTop - 0.05f}, {kHalfWidth + 0.05f, kDrawnTop});
+void DrawNeon(Painter& painter, Vec3 from, Vec3 to, Vec3 behind) {
+  constexpr float kWidth = 0.08f;
+  DrawBar(painter, from + behind * (kWidth / 2), to + behind * (kWidth / 2), kWidth, kNeon);
 }
 
 void DrawPlatform(Painter& painter, const Platform& platform) {
-  constexpr float kBevel = 0.25f, kDepth = 0.3f;
+  constexpr float kBevel = 0.25f, kDepth = 0.28f;
   const auto [left, right, top] = platform;
   const Vec2 deck[] = {
       {left, top}, {left + kBevel, top - kDepth}, {right - kBevel, top - kDepth}, {right, top}};
   painter.DrawPolygon(deck, kTrim);
   for (const float x : {left + 0.8f, right - 0.8f}) {
-    painter.DrawLine({x - 0.25f, top - kDepth}, {x + 0.25f, top - kDepth}, 0.07f, kLamp);
+    DrawBar(painter, {x - 0.25f, top - kDepth}, {x + 0.25f, top - kDepth}, 0.07f, kLamp);
   }
-  DrawNeon(painter, {left + 0.05f, top - 0.05f}, {right - 0.05f, top - 0.05f});
+  DrawNeon(painter, {left, top}, {right, top}, kDown);
+}
+
+void DrawArena(Painter& painter) {
+  constexpr float kDrawnTop = 34;
+  for (const Platform& platform : kPlatforms) DrawPlatform(painter, platform);
+  DrawGirder(painter, {-kDrawnHalfWidth, kFloorTop}, {kDrawnHalfWidth, kFloorTop}, kDown,
+             kGirderDepth);
+  DrawNeon(painter, {-kHalfWidth, kFloorTop}, {kHalfWidth, kFloorTop}, kDown);
+  for (const Vec3 outward : {kRight, -kRight}) {
+    const Vec3 foot{outward.x * kHalfWidth, kFloorTop}, top{foot.x, kDrawnTop};
+    DrawGirder(painter, foot, top, outward, kTowerWidth);
+    DrawNeon(painter, foot, top, outward);
+  }
 }
 
 }  // namespace
@@ -108,15 +102,7 @@ void AddArena(Node& root) {
              {{left, top - kPlatformThickness}, {right, top}});
   }
 
-  AddShape<Sketch>(arena, Order::kArena, [](Painter& painter) {
-    for (const Platform& platform : kPlatforms) DrawPlatform(painter, platform);
-    DrawFloor(painter);
-  });
-  for (const float side : {-1.f, 1.f}) {
-    Node& tower = arena.AddChild("Tower");
-    tower.SetLocalScale({side, 1, 1});
-    AddShape<Sketch>(tower, Order::kArena, DrawTower);
-  }
+  AddShape<Sketch>(arena, Order::kArena, DrawArena);
 }
 
 }  // namespace ringfall

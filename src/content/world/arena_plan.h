@@ -9,8 +9,6 @@ inline constexpr float kFloorTop = -2;
 // The walls' inner faces lie this far to either side of the centre.
 inline constexpr float kHalfWidth = 15;
 inline constexpr float kWallTop = 60;
-// How far below its top the floor is drawn as a closed slab.
-inline constexpr float kSlabDepth = 3.6f;
 
 struct Platform {
   float left, right, top;

@@ -8,8 +8,7 @@
 namespace ringfall {
 namespace {
 
-constexpr float kNearCityDepth = 26;
-constexpr float kFarCityDepth = 44;
+constexpr float kCityDepth = 26;
 constexpr float kSkyDepth = 100;
 
 // How far to either side the widest screen can see at a depth, from anywhere in the arena.
@@ -20,12 +19,12 @@ void AddStars(Node& backdrop) {
     Vec2 place;
     float size, brightness, phase;
   };
-  constexpr int kCount = 220;
+  constexpr int kCount = 130;
   constexpr float kReach = SeenHalfWidth(kSkyDepth);
   Rng sky(7);  // always the same sky
   std::vector<Star> stars(kCount);
   for (Star& star : stars) {
-    star = {{sky.Range(-kReach, kReach), sky.Range(10, 85)},
+    star = {{sky.Range(-kReach, kReach), sky.Range(14, 85)},
             0.35f + 0.75f * std::pow(sky.Value(), 4.f),
             sky.Range(0.25f, 0.6f),
             sky.Range(0, 2 * kPi)};
@@ -42,32 +41,34 @@ void AddStars(Node& backdrop) {
   });
 }
 
-void AddScenery(Node& backdrop, std::string_view picture, Vec3 place, float scale, int order) {
-  Node& node = AddSprite(backdrop, "Scenery", picture, Order::kBackdrop + order);
+void AddScenery(Node& backdrop, std::string_view picture, Vec3 place, float scale) {
+  Node& node = AddSprite(backdrop, "Scenery", picture, Order::kBackdrop);
   node.SetLocalPosition(place);
   node.SetLocalScale(scale);
 }
 
-void AddSkyline(Node& backdrop, std::string_view picture, float depth, float scale, int order) {
-  const Vec2 tile = Sprite::Load(picture).Size() * (scale / Sprite::kPixelsPerUnit);
-  const int toEachSide = static_cast<int>(std::round(SeenHalfWidth(depth) / tile.x));
+void AddSkyline(Node& backdrop) {
+  constexpr char kPicture[] = "arena/skyline";
+  constexpr float kScale = 3.6f;
+  const Vec2 tile = Sprite::Load(kPicture).Size() * (kScale / Sprite::kPixelsPerUnit);
+  const int toEachSide = static_cast<int>(std::round(SeenHalfWidth(kCityDepth) / tile.x));
   for (int i = -toEachSide; i <= toEachSide; ++i) {
-    AddScenery(backdrop, picture, {i * tile.x, Arena::kFloorTop + tile.y / 2, depth}, scale, order);
+    AddScenery(backdrop, kPicture, {i * tile.x, Arena::kFloorTop + tile.y / 2, kCityDepth}, kScale);
   }
 }
 
 // Lines on the ground between the arena and the city.
 void DrawGround(Painter& painter) {
-  constexpr float kSpacing = 3, kY = Arena::kFloorTop;
-  constexpr int kToEachSide = static_cast<int>(SeenHalfWidth(kNearCityDepth) / kSpacing);
+  constexpr float kSpacing = 6, kY = Arena::kFloorTop;
+  constexpr int kToEachSide = static_cast<int>(SeenHalfWidth(kCityDepth) / kSpacing);
   constexpr float kReach = kToEachSide * kSpacing;
   constexpr Color kLine = Color::Rgb(0x17204C);
   for (int i = -kToEachSide; i <= kToEachSide; ++i) {
     const Painter::RibbonPoint ends[] = {{{i * kSpacing, kY, 0}, 0.04f, kLine},
-                                         {{i * kSpacing, kY, kNearCityDepth}, 0.06f, kLine}};
+                                         {{i * kSpacing, kY, kCityDepth}, 0.06f, kLine}};
     painter.DrawRibbon(ends);
   }
-  for (const float z : {2.f, 5.f, 9.f, 15.f, kNearCityDepth}) {
+  for (const float z : {3.f, 8.f, 15.f}) {
     painter.DrawLine({-kReach, kY, z}, {kReach, kY, z}, 0.03f + 0.002f * z, kLine, false);
   }
 }
@@ -77,11 +78,10 @@ void DrawGround(Painter& painter) {
 void AddBackdrop(Node& arena) {
   Node& backdrop = arena.AddChild("Backdrop");
   AddStars(backdrop);
-  AddScenery(backdrop, "arena/planet", {-58, 36, 85}, 12, 1);
-  AddScenery(backdrop, "arena/orbital_ring", {30, 22, 70}, 11, 2);
-  AddSkyline(backdrop, "arena/skyline_far", kFarCityDepth, 8, 3);
-  AddSkyline(backdrop, "arena/skyline_near", kNearCityDepth, 5, 4);
-  AddShape<Sketch>(backdrop, Order::kBackdrop + 5, DrawGround);
+  AddScenery(backdrop, "arena/planet", {-58, 36, 85}, 10);
+  AddScenery(backdrop, "arena/orbital_ring", {34, 27, 70}, 9);
+  AddSkyline(backdrop);
+  AddShape<Sketch>(backdrop, Order::kBackdrop + 1, DrawGround);
 }
 
 }  // namespace ringfall

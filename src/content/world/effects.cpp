@@ -1,20 +1,13 @@
 #include "battle/rounds/enemy_show_hint.h"
 #include "content/content.h"
 #include "content/world/parts.h"
-#include "engine/animation/clip_player.h"
+#include "engine/animation/clip.h"
 #include "engine/animation/particles.h"
 #include "engine/scene/position_constraint.h"
 #include "engine/scene/template.h"
 
 namespace ringfall {
 namespace {
-
-// The clip that plays as soon as the node is there.
-Clip& AddOpeningClip(Node& node, float seconds) {
-  auto& player = node.Add<ClipPlayer>();
-  player.playOnEnable = true;
-  return player.AddClip("Play", seconds);
-}
 
 // A flash, a widening ring and flying sparks.
 struct Burst {

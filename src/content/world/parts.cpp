@@ -1,5 +1,7 @@
 #include "content/world/parts.h"
 
+#include "engine/animation/clip_player.h"
+
 namespace ringfall {
 
 Node& AddFade(Node& parent, Vec2 base, float width, float length, Color color, int order) {
@@ -13,6 +15,12 @@ Node& AddRing(Node& parent, float radius, float thickness, Color color, int orde
   Node& node = parent.AddChild("Ring");
   AddShape<Disc>(node, order, radius, color, thickness);
   return node;
+}
+
+Clip& AddOpeningClip(Node& node, float seconds) {
+  auto& player = node.Add<ClipPlayer>();
+  player.playOnEnable = true;
+  return player.AddClip("Opening", seconds);
 }
 
 }  // namespace ringfall

@@ -4,6 +4,10 @@
 
 #include "content/look.h"
 
+namespace engine {
+class Clip;
+}
+
 // The small pieces that the arena, the zones, the beams and the effects are put together from.
 namespace ringfall {
 
@@ -24,6 +28,9 @@ Node& AddFade(Node& parent, Vec2 base, float width, float length, Color color, i
 
 // Adds a child that is a thin ring of this radius.
 Node& AddRing(Node& parent, float radius, float thickness, Color color, int order);
+
+// Adds the clip that plays as soon as the node is there.
+Clip& AddOpeningClip(Node& node, float seconds);
 
 // Cuts a shape into `count` dashes.
 inline Dashes CountedDashes(float count, float gap) {

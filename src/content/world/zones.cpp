@@ -4,7 +4,7 @@
 #include "content/content.h"
 #include "content/world/arena_plan.h"
 #include "content/world/parts.h"
-#include "engine/animation/clip_player.h"
+#include "engine/animation/clip.h"
 #include "engine/physics/collider.h"
 #include "engine/render/painter.h"
 #include "engine/scene/template.h"
@@ -20,9 +20,7 @@ constexpr float kOutlineWidth = 0.11f;
 void AddZoneSign(Node& zone, std::string_view icon) {
   AddSprite(zone, "Sign", icon, Order::kZone + 2, {}, Palette::kGreen.WithAlpha(0.55f))
       .SetLocalScale(1.6f);
-  auto& player = zone.Add<ClipPlayer>();
-  player.playOnEnable = true;
-  player.AddClip("Open", 0.4f).Scale(zone, {{0, 0.2f}, {0.4f, 1, Ease::OutBack}});
+  AddOpeningClip(zone, 0.4f).Scale(zone, {{0, 0.2f}, {0.4f, 1, Ease::OutBack}});
 }
 
 // Four bright corners, so that the zone stands out while its outline is still dim.
@@ -84,6 +82,13 @@ void DrawDangerStrip(Painter& painter, float depth) {
   for (const float x : {-half, half}) painter.DrawLine({x, -depth}, {x, 0}, 0.04f, Palette::kRed);
 }
 
+// The floor is not filled, so the lance brings its own patch of ground to sink behind.
+void DrawGroundPatch(Painter& painter, float depth) {
+  const Vec2 reach = kLanceSize * Vec2{2, 1};
+  if (depth > reach.y) return;
+  painter.DrawBox({-reach, {reach.x, std::min(-depth, reach.y)}}, 0, 0, Palette::kNavy);
+}
+
 Node& AddLance(Node& node) {
   const float w = kLanceSize.x / 2, h = kLanceSize.y / 2;
   Node& lance = node.AddChild("Lance");
@@ -99,7 +104,8 @@ Node& AddLance(Node& node) {
 
 void BuildSceneLaser(Node& node) {
   constexpr float kLock = SceneLaserCtrl::kAimSeconds, kDrop = kLock + kLockedSeconds;
-  constexpr float kBuried = kDrop + kLanceSize.y / SceneLaserCtrl::kSinkSpeed;
+  // No fall takes as long as a second.
+  constexpr float kBuried = kDrop + 1 + kLanceSize.y / SceneLaserCtrl::kSinkSpeed;
   node.SetLayer(kHazardLayer);
   auto& box = node.Add<BoxCollider>(ColliderKind::Trigger, kLanceSize);
   box.SetEnabled(false);
@@ -114,9 +120,11 @@ void BuildSceneLaser(Node& node) {
   Node& lance = AddLance(node);
   Node& streak = AddFade(node, {}, 0.6f, 7, Palette::kRed, Order::kHazard);
 
-  auto& player = node.Add<ClipPlayer>();
-  player.playOnEnable = true;
-  player.AddClip("Strike", kBuried + 0.3f)
+  AddShape<Sketch>(lance, Order::kHazard + 3, [&node](Painter& painter) {
+    DrawGroundPatch(painter, node.DrawnPosition().y - Arena::kFloorTop);
+  });
+
+  AddOpeningClip(node, kBuried)
       .Fade(
           warning,
           {{0, 0}, {0.2f, 0.7f}, {kLock - 0.05f, 0.7f}, {kLock, 1}, {kDrop, 1}, {kDrop + 0.1f, 0}})
@@ -127,8 +135,7 @@ void BuildSceneLaser(Node& node) {
                        {kLock + 0.42f, 0},
                        {kDrop, 1}})
       .Fade(streak, {{kDrop, 0}, {kDrop + 0.05f, 0.9f}, {kDrop + 0.7f, 0}})
-      // Gone from sight before its tip would come out below the floor's slab.
-      .Fade(lance, {{0, 0}, {0.2f, 1}, {kBuried - 0.3f, 1}, {kBuried + 0.3f, 0}})
+      .Show(lance, {{0, true}, {kBuried, false}})
       .Call(kDrop, [&box, &laser] {
         box.SetEnabled(true);
         laser.OnAnimLaserAtk();
