@@ -17,12 +17,12 @@ namespace ringfall {
 namespace {
 
 // Where the texts go, clear of what their steps point at.
-constexpr Place kAbove{{0, 400}, {1000, 150}};
-constexpr Place kOnTheLeft{{-480, 0}, {700, 220}};
-constexpr Place kOnTheRight{{480, 0}, {700, 220}};
-constexpr Place kBelow{{0, -440}, {1100, 110}};
+constexpr Place kAbove{{0, 350}, {960, 140}};
+constexpr Place kUnderChart{{-150, -410}, {1100, 150}};
+constexpr Place kUnderMenu{{400, -400}, {900, 110}};
+constexpr Place kBesidePanel{{540, -130}, {640, 220}};
 // Where the next button appears under a text that is kAbove.
-constexpr Vec2 kUnderText{0, 184};
+constexpr Vec2 kUnderText{0, 134};
 
 constexpr std::pair<const char*, Place> kTexts[kGuideStepCount] = {
     {"GuideMoveKEY", kAbove},
@@ -32,14 +32,14 @@ constexpr std::pair<const char*, Place> kTexts[kGuideStepCount] = {
     {"GuideChargesKEY", kAbove},
     {"GuideDropKEY", kAbove},
     {"GuideGunKEY", kAbove},
-    {"GuideSelectCardKEY", kOnTheLeft},
-    {"GuideBuyCardKEY", kOnTheLeft},
-    {"GuideOpenDetailKEY", kOnTheRight},
-    {"GuideReadDetailKEY", kOnTheRight},
-    {"GuideNextRoundKEY", kOnTheRight},
-    {"GuideOpenShopKEY", kOnTheLeft},
-    {"GuidePickLevelKEY", kBelow},
-    {"GuideBuyLevelKEY", kBelow},
+    {"GuideSelectCardKEY", kUnderChart},
+    {"GuideBuyCardKEY", kUnderChart},
+    {"GuideOpenDetailKEY", kUnderChart},
+    {"GuideReadDetailKEY", kUnderChart},
+    {"GuideNextRoundKEY", kUnderChart},
+    {"GuideOpenShopKEY", kUnderMenu},
+    {"GuidePickLevelKEY", kBesidePanel},
+    {"GuideBuyLevelKEY", kBesidePanel},
 };
 
 void AddTexts(GuideForm& form) {
@@ -73,12 +73,12 @@ void AddTargets(GuideForm& form) {
 
   rects[kGuideMove] = rects[kGuideCrouch] = at({{310, 240}, {540, 400}, Anchor::kBottomLeft});
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
-  rects[kGuideCharges] = at({{0, -86}, {280, 280}});
+  rects[kGuideCharges] = at({{0, -86}, {270, 250}});
   // The last two let the player at all the controls; their frames lie off the screen's sides.
   rects[kGuideDrop] = at({{}, {40, 0}}).SetAnchors({0, -0.1f}, {1, 0.54f});
   rects[kGuideGun] = AddCover(node, "Target", -20).Get<UiRect>();
   // The second card always raises a single attribute, whose axis the chart's step then points at.
-  rects[kGuideSelectCard] = rects[kGuideBuyCard] = around(*cards.m_Cards[1], 0);
+  rects[kGuideSelectCard] = rects[kGuideBuyCard] = around(*cards.m_Cards[1], 8);
   rects[kGuideOpenDetail] = around(*game.Player6Poly);
   rects[kGuideReadDetail] = around(*game.Player6Poly->m_PSDetail, 0);
   rects[kGuideNextRound] = around(*cards.m_NextBtn);
@@ -141,7 +141,7 @@ void AddEndPanel(GuideForm& form) {
 
 void BuildGuideForm(Node& node) {
   auto& form = node.Add<GuideForm>();
-  auto& mask = AddCover(node, "Mask").Add<GuideMask>(Palette::kNavy.WithAlpha(0.62f));
+  auto& mask = AddCover(node, "Mask").Add<GuideMask>(Palette::kNavy.WithAlpha(0.5f));
   Node& frame = AddRect(mask.GetNode(), "TargetArea", {});
   frame.Add<Image>(Palette::kYellow, 6, 5);
   mask._targetArea = frame.Get<UiRect>();
