@@ -146,9 +146,10 @@ TEST_F(PlayerHealth, AnAdvertThatAnswersAfterTheRefusalDoesNothing) {
   EXPECT_EQ(sdk.CountEvents("Revive_Secces"), 0);
 }
 
-TEST_F(PlayerHealth, ALaserOnTheSpotDoesNotHitARevivedPlayer) {
-  DieUntilOffered();
-  Template::Load("Prefab/Scene/SceneLaser").Instantiate(At() + kUp * 4);
+TEST_F(PlayerHealth, TheLaserThatKilledThePlayerDoesNotHitAgainOnRevive) {
+  Player().SetCurHP(1);
+  Game().SpownSceneLaser();
+  ASSERT_TRUE(RunUntil(MsgChackBox::IsShown, 10));
   AnswerOffer(true);
   RunSeconds(0.7f);
   EXPECT_EQ(Player().CurHP(), 10);
