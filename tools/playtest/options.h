@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace ringfall::playtest {
+
+enum class PlayerKind { Skilled, Idle, Monkey };
+
+// What one run of the playtester is asked to do. It stops at the first limit that it reaches.
+struct Options {
+  // Throws std::invalid_argument for a command line that kUsage does not allow.
+  static Options Parse(std::span<const std::string> arguments);
+
+  PlayerKind player = PlayerKind::Skilled;
+  uint64_t seed = 1;
+  // Rounds won in one game and games lost; 0 is no limit.
+  int rounds = 0;
+  int games = 0;
+  double minutes = 0;
+  int fps = 60;
+  std::string dataDir;
+  std::string shotsDir;
+};
+
+inline constexpr char kUsage[] =
+    R"(usage: playtest --player skilled|idle|monkey --seed N [options]
+  --rounds N      stop once N rounds have been won in one game
+  --games N       stop once N games have been lost
+  --minutes M     stop after M minutes of frames (10, or 120 beside another limit)
+  --fps N         frames a second (60)
+  --data-dir DIR  where the saves are kept (an empty, temporary folder)
+  --shots DIR     save a picture of each new screen and round there
+)";
+
+}  // namespace ringfall::playtest
