@@ -13,7 +13,8 @@
 namespace ringfall::playtest {
 namespace {
 
-constexpr Bounds kArena{{-Arena::kHalfWidth, Arena::kFloorTop}, {Arena::kHalfWidth, Arena::kWallTop}};
+constexpr Bounds kArena{{-Arena::kHalfWidth, Arena::kFloorTop},
+                        {Arena::kHalfWidth, Arena::kWallTop}};
 // Bosses leave the arena to begin their rushes and slams.
 constexpr Bounds kBossRoom{{-3 * Arena::kHalfWidth, Arena::kFloorTop - 1},
                            {3 * Arena::kHalfWidth, Arena::kWallTop}};

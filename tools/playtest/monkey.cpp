@@ -13,10 +13,12 @@ namespace {
 
 using Ads = FakeSdk::Ads;
 
-constexpr Vec2 kScreens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2520, 1080},
-                             {2340, 1080}, {640, 360},  {720, 1280}};
-constexpr Ads kAdverts[] = {Ads::Succeed, Ads::Succeed, Ads::Fail, Ads::Hold, Ads::Hold, Ads::Never};
-constexpr CallBackStatus kLateAnswers[] = {CallBackStatus::CALL_SUCCESS, CallBackStatus::CALL_SUCCESS,
+constexpr Vec2 kScreens[] = {{1280, 720},  {1920, 1080}, {1024, 768}, {2520, 1080},
+                             {2340, 1080}, {640, 360},   {720, 1280}};
+constexpr Ads kAdverts[] = {Ads::Succeed, Ads::Succeed, Ads::Fail,
+                            Ads::Hold,    Ads::Hold,    Ads::Never};
+constexpr CallBackStatus kLateAnswers[] = {CallBackStatus::CALL_SUCCESS,
+                                           CallBackStatus::CALL_SUCCESS,
                                            CallBackStatus::CALL_FALIED, CallBackStatus::CALL_CLOSE};
 // Every such seed runs with the debug form.
 constexpr uint64_t kDebugSeeds = 4;
@@ -89,7 +91,8 @@ void Monkey::Land(Finger& finger) {
   finger = {true, at, at, Clock::RealNow()};
   const bool onStick = Canvas::Current().Pick(at) == &Stick().GetNode();
   if (onStick || Chance(0.15f)) {
-    finger.to = Chance(0.2f) ? Anywhere() * 1.2f : at + m_Random.InUnitDisc() * (ScreenSize().y / 3);
+    finger.to =
+        Chance(0.2f) ? Anywhere() * 1.2f : at + m_Random.InUnitDisc() * (ScreenSize().y / 3);
     finger.until += m_Random.Range(0.05f, 1.2f);
   } else if (Chance(0.1f)) {
     finger.until += m_Random.Range(0.3f, 3);
@@ -156,8 +159,8 @@ void Monkey::Restart(const std::function<void()>& prepare) {
 void Monkey::RestartAnywhere() {
   if (Chance(0.4f)) return Restart({});
   const std::string save = LateRunSave();
-  const int step = Chance(0.7f) ? Const::GuideP3Step
-                                : OneOf(std::array{Const::GuideP1Step, Const::GuideP2Step});
+  const int step =
+      Chance(0.7f) ? Const::GuideP3Step : OneOf(std::array{Const::GuideP1Step, Const::GuideP2Step});
   Restart([&] {
     Prefs::Write(Const::SaveData, save);
     PlayerServers::Init().SetGuideStep(step);

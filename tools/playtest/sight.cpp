@@ -7,6 +7,7 @@
 #include "enemies/bosses/boss_guns.h"
 #include "enemies/bosses/enemy_boss_obj.h"
 #include "enemies/enemy_blt_ctrl.h"
+#include "engine/animation/clip_player.h"
 #include "engine/render/shapes.h"
 #include "engine/time/clock.h"
 #include "playtest/footing.h"
@@ -74,7 +75,8 @@ void SeeEnemy(EnemyObj& enemy, std::vector<Threat>& threats) {
   std::optional<Threat> body = Outline(enemy.GetNode(), shielded ? Kind::Shield : Kind::Enemy);
   if (!body) return;
   body->isTarget = !shielded || boss->ShieldState == BossShieldState::On;
-  body->prize = body->isTarget && (boss || enemy.CurHP() <= kBallDamage) ? 1 : body->isTarget * 0.6f;
+  body->prize =
+      body->isTarget && (boss || enemy.CurHP() <= kBallDamage) ? 1 : body->isTarget * 0.6f;
   threats.push_back(*body);
 
   Node* mark = enemy.GetNode().TryFind("AtkUIHint/Disc");
