@@ -21,3 +21,13 @@ function(ringfall_sources out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# Precompiles what nearly every file of a target includes, and any further headers given. A
+# compiler cache does better without.
+function(ringfall_precompile target)
+  if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <cmath> <coroutine> <functional> <memory> <optional> <span> <string>
+      <vector> <fmt/core.h> ${ARGN})
+  endif()
+endfunction()

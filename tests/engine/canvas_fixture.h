@@ -46,8 +46,12 @@ class CanvasFixture : public SceneTest {
   }
 
   static Vec2 OnScreen(Vec2 point) { return ScreenSize() / 2 + point * Canvas::PixelsPerUnit(); }
-  static void Down(Vec2 at, int finger = 0) { Input::Post({Kind::FingerDown, finger, OnScreen(at)}); }
-  static void Move(Vec2 to, int finger = 0) { Input::Post({Kind::FingerMove, finger, OnScreen(to)}); }
+  static void Down(Vec2 at, int finger = 0) {
+    Input::Post({Kind::FingerDown, finger, OnScreen(at)});
+  }
+  static void Move(Vec2 to, int finger = 0) {
+    Input::Post({Kind::FingerMove, finger, OnScreen(to)});
+  }
   static void Up(Vec2 at, int finger = 0) { Input::Post({Kind::FingerUp, finger, OnScreen(at)}); }
   static void KeyDown(Key key) { Input::Post({.kind = Kind::KeyDown, .key = key}); }
   static void KeyUp(Key key) { Input::Post({.kind = Kind::KeyUp, .key = key}); }

@@ -11,7 +11,8 @@ using CanvasLayout = CanvasFixture;
 TEST_F(CanvasLayout, CoversEveryScreenAndCarriesHiddenRectsAlong) {
   EXPECT_FLOAT_EQ(root->LocalScale().x, 1.f / 72);
   UiRect& form = AddRect(*root).Fill();
-  UiRect& corner = AddRect(form.GetNode(), {100, 50}, {-10, -20}).SetAnchor({1, 1}).SetPivot({1, 1});
+  UiRect& corner =
+      AddRect(form.GetNode(), {100, 50}, {-10, -20}).SetAnchor({1, 1}).SetPivot({1, 1});
   form.GetNode().SetActive(false);
 
   const std::pair<Vec2, Vec2> cases[] = {
@@ -59,10 +60,8 @@ TEST_F(CanvasLayout, StacksOnlyActiveChildren) {
 
 TEST(TextWrapping, BreaksAtBlanksAndKeepsPunctuationWithItsWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"MMM   MMM\n\nM M", "MMM|MMM||M M|"},
-      {"一二三四五六", "一二三四|五六|"},
-      {"一二三四，五", "一二三|四，五|"},
-      {"一二三（四）", "一二三|（四）|"},
+      {"MMM   MMM\n\nM M", "MMM|MMM||M M|"}, {"一二三四五六", "一二三四|五六|"},
+      {"一二三四，五", "一二三|四，五|"},    {"一二三（四）", "一二三|（四）|"},
       {"一二三100%", "一二三|100%|"},
   };
   for (const auto& [text, expected] : cases) {
@@ -113,9 +112,12 @@ TEST_F(CanvasLayout, TextKeepsItsMeshUntilSomethingChanges) {
   rect.SetAnchoredPosition({5, 5});
   EXPECT_EQ(rebuilds(), 0);
 
-  const std::function<void()> changes[] = {
-      [&] { text.SetText("13"); }, [&] { text.size = 30; }, [&] { text.color = kClear; },
-      [&] { text.horizontal = Align::End; }, [&] { rect.SetSizeDelta({300, 100}); }};
+  const std::function<void()> changes[] = {[&] { text.SetText("13"); }, [&] { text.size = 30; },
+                                           [&] { text.color = kClear; },
+                                           [&] { text.horizontal = Align::End; },
+                                           [&] {
+                                             rect.SetSizeDelta({300, 100});
+                                           }};
   for (const auto& change : changes) {
     change();
     EXPECT_EQ(rebuilds(), 1);

@@ -28,12 +28,9 @@ struct Mask : Component, RaycastFilter {
 TEST_F(TouchControls, TheStickCentresWhereTheFingerLands) {
   const Vec2 start = kStick + Vec2{100, -50};
   Down(start);
-  const std::pair<Vec2, Vec2> cases[] = {{{10, 10}, {}},
-                                         {{55, 0}, {0.5f, 0}},
-                                         {{10, 0}, {}},
-                                         {{-900, 0}, {-1, 0}},
-                                         {{20, -88}, {0, -0.8f}},
-                                         {{200, -200}, {kDiagonal, -kDiagonal}}};
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{10, 10}, {}},       {{55, 0}, {0.5f, 0}},    {{10, 0}, {}},
+      {{-900, 0}, {-1, 0}}, {{20, -88}, {0, -0.8f}}, {{200, -200}, {kDiagonal, -kDiagonal}}};
   for (const auto& [push, axes] : cases) {
     Move(start + push), Frame();
     EXPECT_TRUE(Near(Axes(), axes));

@@ -26,7 +26,8 @@ TEST_F(TextOutlineTest, EnlargesEachQuadAroundItsGlyph) {
   ASSERT_EQ(outlined.vertices.size(), 12u);
   for (size_t i = 0; i < 12; ++i) {
     const MeshVertex &before = plain.vertices[i], &after = outlined.vertices[i];
-    const MeshVertex &topLeft = plain.vertices[i / 6 * 6], &opposite = plain.vertices[i / 6 * 6 + 2];
+    const MeshVertex &topLeft = plain.vertices[i / 6 * 6],
+                     &opposite = plain.vertices[i / 6 * 6 + 2];
     const Vec2 span = (opposite.position - topLeft.position).XY();
     const Vec2 uvSpan = opposite.uv[0] - topLeft.uv[0];
     const Vec2 shift{before.position.x == topLeft.position.x ? -3.f : 3.f,

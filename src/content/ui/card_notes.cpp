@@ -24,7 +24,8 @@ std::string EffectOf(const CardBtn& card) {
   const PlayerCtrl& player = game.CurPlayerObj();
   if (!card.Data()) {
     const float healed = std::min(player.CurHP() + card.HealHP(), player.MaxHP());
-    return GetStr("CardHealKEY", GameForm::FormatFloat(player.CurHP()), GameForm::FormatFloat(healed));
+    return GetStr("CardHealKEY", GameForm::FormatFloat(player.CurHP()),
+                  GameForm::FormatFloat(healed));
   }
   if (IsSpecial(card.Data()->UpType)) return GetStr("CardSpecialKEY");
   if (card.IsGainMaxed()) return GetStr("CardMaxedKEY");

@@ -102,8 +102,10 @@ void Painter::DrawMesh(const Mesh& mesh) {
   }
   const MaterialRef& material = m_Drawable->material;
   if (material && !material->shader.empty()) {
-    const auto out = m_Out.AddMaterialTriangles(
-        vertices.size(), {.texture = DrawBatch::Texture::Glyphs, .material = material, .pixelsPerUnit = PixelsPerUnit()});
+    const auto out =
+        m_Out.AddMaterialTriangles(vertices.size(), {.texture = DrawBatch::Texture::Glyphs,
+                                                     .material = material,
+                                                     .pixelsPerUnit = PixelsPerUnit()});
     for (size_t i = 0; i < out.size(); ++i) {
       out[i] = {m_Triangles[i], vertices[i].uv[1], vertices[i].uv[2]};
     }
@@ -138,7 +140,8 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> points) {
   // Only now is the direction of each rib known.
   Vec2 before;
   for (size_t i = 0; i < m_Ribs.size(); ++i) {
-    const Vec2 after = i + 1 < m_Ribs.size() ? RightNormal(m_Ribs[i].center, m_Ribs[i + 1].center) : Vec2();
+    const Vec2 after =
+        i + 1 < m_Ribs.size() ? RightNormal(m_Ribs[i].center, m_Ribs[i + 1].center) : Vec2();
     m_Ribs[i].reach = Miter(before, after) * m_Ribs[i].reach.x;
     before = after;
   }

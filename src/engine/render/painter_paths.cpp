@@ -22,7 +22,8 @@ constexpr float kMostDashes = 2000;
 // the pattern is fitted to meet itself, and a dash may run on past the end. Returns false, with
 // the colour to use, when the path is to be drawn whole instead.
 template <class Draw>
-bool DrawDashes(const Dashes& dashes, float length, bool closed, float pixelsPerUnit, Color& color, Draw draw) {
+bool DrawDashes(const Dashes& dashes, float length, bool closed, float pixelsPerUnit, Color& color,
+                Draw draw) {
   if (!dashes.enabled || dashes.size <= 0 || dashes.gap <= 0) return false;
   float count = dashes.counted ? dashes.size : length / dashes.size;
   if (closed) count = std::max(std::round(count), 1.f);
@@ -85,7 +86,8 @@ void Painter::StrokePath(std::span<const Vec2> path, float width, bool closed, C
   const PackedColor packed = Pack(color);
   const float nearest = kSamePoint / PixelsPerUnit();
   for (Vec2 point : path) {
-    if (m_Ribs.empty() || Distance(point, m_Ribs.back().center) > nearest) m_Ribs.push_back({point, {}, packed});
+    if (m_Ribs.empty() || Distance(point, m_Ribs.back().center) > nearest)
+      m_Ribs.push_back({point, {}, packed});
   }
   if (m_Ribs.size() < 2) return;
   const Vec2 start = m_Ribs.front().center;
@@ -95,7 +97,8 @@ void Painter::StrokePath(std::span<const Vec2> path, float width, bool closed, C
   Vec2 before = closing;
   for (size_t i = 0; i < m_Ribs.size(); ++i) {
     Tessellator::Rib& rib = m_Ribs[i];
-    const Vec2 after = i + 1 < m_Ribs.size() ? RightNormal(rib.center, m_Ribs[i + 1].center) : closing;
+    const Vec2 after =
+        i + 1 < m_Ribs.size() ? RightNormal(rib.center, m_Ribs[i + 1].center) : closing;
     rib.center = ToScreen(rib.center);
     rib.reach = OffsetToScreen(Miter(before, after) * (width / 2));
     before = after;
@@ -124,11 +127,12 @@ void Painter::DrawPolyline(std::span<const Vec2> points, float width, bool close
       pieceStart += along.Length();
     }
   };
-  const bool dashed = DrawDashes(dashes, length, closed, PixelsPerUnit(), color, [&](float from, float to) {
-    m_Dash.assign(1, walkTo(from));
-    m_Dash.push_back(walkTo(to));
-    StrokePath(m_Dash, width, false, color);
-  });
+  const bool dashed =
+      DrawDashes(dashes, length, closed, PixelsPerUnit(), color, [&](float from, float to) {
+        m_Dash.assign(1, walkTo(from));
+        m_Dash.push_back(walkTo(to));
+        StrokePath(m_Dash, width, false, color);
+      });
   if (!dashed) StrokePath(points, width, closed, color);
 }
 

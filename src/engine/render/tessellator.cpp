@@ -110,7 +110,8 @@ void Tessellator::AddPolygon(std::span<const Vec2> points, PackedColor color, Fo
   // Cutting off every other corner in turn gives a few fat triangles, not many slow slivers.
   for (uint32_t step = 1; 2 * step < count; step *= 2) {
     for (uint32_t i = 0; i + step < count; i += 2 * step) {
-      Triangle(base + 2 * i, base + 2 * (i + step), i + 2 * step < count ? base + 2 * (i + 2 * step) : base);
+      Triangle(base + 2 * i, base + 2 * (i + step),
+               i + 2 * step < count ? base + 2 * (i + 2 * step) : base);
     }
   }
 }
@@ -127,8 +128,9 @@ void Tessellator::ClipEars(std::span<const Vec2> points, float winding, uint32_t
     const uint32_t a = m_Corners[(at + count - 1) % count], b = m_Corners[at],
                    c = m_Corners[(at + 1) % count];
     const bool ear = turn(a, b, c) >= 0 && std::ranges::none_of(m_Corners, [&](uint32_t p) {
-      return p != a && p != b && p != c && turn(a, b, p) >= 0 && turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
-    });
+                       return p != a && p != b && p != c && turn(a, b, p) >= 0 &&
+                              turn(b, c, p) >= 0 && turn(c, a, p) >= 0;
+                     });
     // An outline that crosses itself may have no ear; it is cut all the same.
     if (ear || ++misses > count) {
       Triangle(base + 2 * a, base + 2 * b, base + 2 * c);
@@ -144,7 +146,8 @@ void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
   const auto count = static_cast<uint32_t>(ribs.size());
   if (count < 2) return;
   const Rib& middle = ribs[count / 2];
-  UsePlainColor(2 * std::abs(Cross(middle.reach, middle.center - ribs[count / 2 - 1].center)) * (count - 1));
+  UsePlainColor(2 * std::abs(Cross(middle.reach, middle.center - ribs[count / 2 - 1].center)) *
+                (count - 1));
 
   // Each rib becomes four vertices: clear, solid, solid, clear.
   const uint32_t base = NextVertex();

@@ -9,7 +9,8 @@ namespace engine {
 
 // The unit vector to the right of the way between two points, or zero when they are the same.
 Vec2 RightNormal(Vec2 from, Vec2 to);
-// From a corner to the point one unit off both of its edges, given their normals. Either may be zero.
+// From a corner to the point one unit off both of its edges, given their normals. Either may be
+// zero.
 Vec2 Miter(Vec2 before, Vec2 after);
 
 // Writes shapes that are already in screen pixels into a draw list. Each edge gets a fringe, one

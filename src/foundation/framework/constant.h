@@ -9,7 +9,16 @@ namespace ringfall {
 enum class QuonLoadType { Text, Bytes, OnlyTextInEditor };
 
 // The states of a process with up to five waits.
-enum class DromProcess { PS_READY, PS_START, PS_WAIT, PS_WAIT_2, PS_WAIT_3, PS_WAIT_4, PS_WAIT_5, PS_END };
+enum class DromProcess {
+  PS_READY,
+  PS_START,
+  PS_WAIT,
+  PS_WAIT_2,
+  PS_WAIT_3,
+  PS_WAIT_4,
+  PS_WAIT_5,
+  PS_END
+};
 
 // The framework's own names and keys; the game's are in Const.
 namespace Constant {
@@ -21,7 +30,8 @@ inline constexpr std::string_view FilePrefix = "Vexa";
 
 namespace Config {
 // Indexed by AdsType.
-inline constexpr std::array<std::string_view, 7> AdName = {"", "顶部banner", "底部banner", "插屏广告", "激励视频", "", "全面屏"};
+inline constexpr std::array<std::string_view, 7> AdName = {
+    "", "顶部banner", "底部banner", "插屏广告", "激励视频", "", "全面屏"};
 inline constexpr std::string_view AesIv = "0000000000000000";
 
 inline constexpr std::string_view TextFont = "TextFont";

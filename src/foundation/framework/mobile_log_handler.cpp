@@ -21,7 +21,8 @@ constexpr int kLastFrame = 8;
 std::string StackTrace() {
   void* frames[kLastFrame];
   const int count = backtrace(frames, kLastFrame);
-  const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames, count), std::free);
+  const std::unique_ptr<char*[], void (*)(void*)> names(backtrace_symbols(frames, count),
+                                                        std::free);
   std::string trace;
   for (int i = 0; names && i < count; ++i) trace.append(names[i]).push_back('\n');
   return trace;

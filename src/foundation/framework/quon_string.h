@@ -19,8 +19,9 @@ using Args = std::vector<std::string>;
 std::string Format(std::optional<std::string_view> format, const std::optional<Args>& args);
 
 template <class... Values>
-requires(sizeof...(Values) > 0 && (!std::is_convertible_v<Values, std::optional<Args>> && ...))
-std::string Format(std::optional<std::string_view> format, const Values&... values) {
+requires(sizeof...(Values) > 0 &&
+         (!std::is_convertible_v<Values, std::optional<Args>> && ...)) std::string
+    Format(std::optional<std::string_view> format, const Values&... values) {
   return Format(format, Args{ToText(values)...});
 }
 

@@ -21,24 +21,16 @@ struct TextForm {
 VexaGroup::VexaGroup(DataType type, std::string name, const Data& data, std::string tooltip)
     : Name(std::move(name)), Tooltip(std::move(tooltip)), m_Type(type) {
   switch (type) {
-    case DataType::String:
-      StrValue = std::visit(TextForm{}, data);
-      break;
+    case DataType::String: StrValue = std::visit(TextForm{}, data); break;
     case DataType::Font:
       if (const auto* font = std::get_if<FontFace>(&data)) Font = *font;
       break;
     case DataType::Sprite:
       if (const auto* sprite = std::get_if<engine::Sprite>(&data)) Sprite = *sprite;
       break;
-    case DataType::Int:
-      Int = std::get<int>(data);
-      break;
-    case DataType::Bool:
-      Bool = std::get<bool>(data);
-      break;
-    case DataType::Vector3:
-      Vector3 = std::get<Vec3>(data);
-      break;
+    case DataType::Int: Int = std::get<int>(data); break;
+    case DataType::Bool: Bool = std::get<bool>(data); break;
+    case DataType::Vector3: Vector3 = std::get<Vec3>(data); break;
   }
 }
 

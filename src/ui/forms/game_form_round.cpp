@@ -41,8 +41,8 @@ void ExpUIPack::SetOn() const {
 }
 
 void GameForm::ShowRoundNum(int round) {
- m_Round = round;
- m_RoundNumTxt->SetText(GetStr("RoundNumKEY", round));
+  m_Round = round;
+  m_RoundNumTxt->SetText(GetStr("RoundNumKEY", round));
 }
 
 void GameForm::SetTitleTxt(std::string s) {
@@ -67,7 +67,9 @@ Task GameForm::ShowRoundStartTxt(GameCfg::RoundSubTxtCfg cfg, RoundType type, st
   m_RoundTitleTxt->color = cfg.ThemeColor;
   m_RoundIcon->sprite = cfg.TargetIcon;
   m_RoundIcon->FitToSprite();
-  const auto objective = [key = cfg.TargetSub, str] { return str.empty() ? GetStr(key) : GetStr(key, str); };
+  const auto objective = [key = cfg.TargetSub, str] {
+    return str.empty() ? GetStr(key) : GetStr(key, str);
+  };
   SetTitleTxt(objective());
   m_Objective = objective;
   co_await Delay(kIntroSeconds, token);

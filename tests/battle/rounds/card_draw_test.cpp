@@ -41,8 +41,12 @@ TEST_F(CardDraw, WithThreeRaisedAttributesLeadsWithATradeOffThatFits) {
 }
 
 TEST_F(CardDraw, CardsLeftWithoutAnAttributeOfferHealth) {
-  OpenCards({.levels = {{MaxHP, 10}, {WpDmg, 10}, {WpFireRate, 10}, {BallingTims, 10},
-                        {WpFireRange, 9}, {MoveSpeed, 9}}});
+  OpenCards({.levels = {{MaxHP, 10},
+                        {WpDmg, 10},
+                        {WpFireRate, 10},
+                        {BallingTims, 10},
+                        {WpFireRange, 9},
+                        {MoveSpeed, 9}}});
   for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Gain(slot), MaxHP);
 }
 
