@@ -43,6 +43,11 @@ TEST(RenderedSounds, EffectsAreCleanEquallyLoudAndAllDifferent) {
     EXPECT_LT(Peak(samples), 0.9f);
     EXPECT_LT(Peak({{samples.front(), samples.back()}}), 0.005f) << "it would click";
     EXPECT_NEAR(std::ranges::max(Levels(samples, kTwentiethOfASecond)), -14, 1.5);
+    if (sound.IsLoop) {
+      std::vector<float> twice = samples;
+      twice.insert(twice.end(), samples.begin(), samples.end());
+      EXPECT_GT(std::ranges::min(Levels(twice, kTwentiethOfASecond)), -28) << "it has a gap";
+    }
     EXPECT_EQ(heard.emplace(samples, sound.SoundName).first->second, sound.SoundName);
   }
   EXPECT_EQ(heard.size(), 30u);

@@ -125,6 +125,21 @@ TEST_F(BossBehavioursTest, ABeamHurtsOnlyOnceOpenAndThenTurnsEvenly) {
   }
 }
 
+TEST_F(BossBehavioursTest, TheBeamsHumUntilTheyCloseButNotThroughAPause) {
+  Begin(kFlyRound, kLaser);
+  ASSERT_TRUE(RunUntil(IsLaserSounding, 1.2f));
+  Game().PauseGame();
+  RunSeconds(1);
+  EXPECT_FALSE(IsLaserSounding());
+  Game().OnPauseResumeGame();
+  RunFrames(1);
+
+  // One second to open, and two turns of 7.2.
+  const double start = Clock::Now();
+  ASSERT_TRUE(RunUntil([] { return !IsLaserSounding(); }, 20));
+  EXPECT_NEAR(Clock::Now() - start, 15.4, 0.1);
+}
+
 TEST_F(BossBehavioursTest, AnAimedRushFollowsThePlayersHeightUntilItLocks) {
   Begin(kFlyRound, kRush);
   RunSeconds(5.6f);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
+
 #include "enemies/bosses/fly_boss_shooting.h"
 #include "enemies/bosses/jump_boss_behaviours.h"
 #include "enemies/bosses/rushing_behaviour.h"
 #include "engine/time/clock.h"
+#include "foundation/audio/sound_mgr.h"
 #include "support/game_test.h"
 
 namespace ringfall {
@@ -49,6 +52,12 @@ class BossTest : public GameTest {
   }
   bool IsShown(std::string_view path) const {
     return boss->GetNode().Find(path).IsActiveInHierarchy();
+  }
+  static bool IsLaserSounding() {
+    return std::ranges::any_of(
+        SoundMgr::Instance()->GetNode().GetAllBelow<AudioSource>(), [](AudioSource* voice) {
+          return voice->IsPlaying() && voice->clip.File().find("BOSSLASER") != std::string::npos;
+        });
   }
 
   Handle<EnemyBossObj> boss;

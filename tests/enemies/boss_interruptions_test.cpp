@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "enemies/boss_fixture.h"
-#include "engine/audio/audio.h"
-#include "foundation/audio/sound_mgr.h"
 
 namespace ringfall {
 namespace {
@@ -26,12 +24,6 @@ class BossInterruptionsTest : public BossTest, public testing::WithParamInterfac
     lines.clear();
   }
 
-  static bool IsLaserSounding() {
-    return std::ranges::any_of(
-        SoundMgr::Instance()->GetNode().GetAllBelow<AudioSource>(), [](AudioSource* voice) {
-          return voice->IsPlaying() && voice->clip.File().find("BOSSLASER") != std::string::npos;
-        });
-  }
   // Whether any beam, aim line, hint, attack or sound of the boss is on.
   bool IsAttacking() const {
     if (IsLaserSounding()) return true;

@@ -55,6 +55,32 @@ TEST(SerializableDictionary, RefusesWhatAMapRefuses) {
   EXPECT_FALSE(letters.Remove('a'));
 }
 
+TEST(SerializableDictionary, ChecksTheTypesOfUntypedKeysAndValues) {
+  Letters letters;
+  QuonSerializableDictionaryBase<>& untyped = letters;
+  untyped.Add('a', 1);
+  untyped.Set('a', 2);
+  EXPECT_THROW(untyped.Add('a', 3), std::invalid_argument);
+  EXPECT_THROW(untyped.Set('b', 0.5), std::bad_any_cast);
+  EXPECT_THROW(untyped.Add(0.5, 1), std::bad_any_cast);
+  untyped.Remove(int{'a'});
+  untyped.OnDeserialization({});
+  EXPECT_EQ(ContentOf(letters), (Map{{'a', 2}}));
+
+  EXPECT_EQ(std::any_cast<int>(untyped['a']), 2);
+  EXPECT_FALSE(untyped['b'].has_value() || untyped.Contains(int{'a'}));
+  EXPECT_EQ(std::any_cast<char>(untyped.Keys().at(0)), 'a');
+  std::vector<Letters::Entry> list(2);
+  untyped.CopyTo(list, 1);
+  EXPECT_EQ(std::any_cast<int>(list[1].second), 2);
+
+  const std::scoped_lock lock(untyped.SyncRoot());
+  const Letters copy = letters;
+  EXPECT_TRUE(std::unique_lock(copy.SyncRoot(), std::try_to_lock));
+  untyped.Remove('a');
+  EXPECT_TRUE(letters.Count() == 0 && copy.Count() == 1);
+}
+
 TEST(SerializableHashSet, LoadsWithoutRepeatsAndDoesSetAlgebra) {
   QuonSerializableHashSet<int> set;
   set.Add(9);
@@ -73,6 +99,7 @@ TEST(SerializableHashSet, LoadsWithoutRepeatsAndDoesSetAlgebra) {
   set.ExceptWith({4});
   set.OnBeforeSerialize();
   EXPECT_EQ(set.m_keys, std::vector{3});
+  EXPECT_EQ(std::any_cast<int>(set.Items().at(0)), 3);
 }
 
 }  // namespace

@@ -63,6 +63,16 @@ TEST_F(SoundMgrTest, ASoundOverlapsUpToItsCountAndStopEndsTheLastCopy) {
   EXPECT_EQ(Sounding(), std::vector{copies[0]});
 }
 
+TEST_F(SoundMgrTest, ALoopStoppedWhileTimeStandsStillDoesNotComeBack) {
+  sounds->PlaySound("BOSSLASER");
+  Clock::SetTimeScale(0);
+  RunFrames(2);
+  sounds->StopSound("BOSSLASER");
+  Clock::SetTimeScale(1);
+  RunFrames(2);
+  EXPECT_TRUE(Sounding().empty());
+}
+
 TEST_F(SoundMgrTest, LayersCrossFadeInOneSecondOfGameTime) {
   sounds->SetBGMState(Normal);
   RunSeconds(1.1f);

@@ -87,8 +87,8 @@ TEST_F(ChartTest, ThePopupExplainsOnlyTheTappedAttribute) {
   const PassiveSkilDetail& popup = *Chart().m_PSDetail;
   const std::pair<PlayerAtrbType, const char*> cases[] = {
       {WpDmg, "Active, every 10 kills:\nFire two rings of 10 bullets"},
-      {MaxHP, "Gain 4 more to unlock. Every 10 kills:\nRestore 1 health"},
-      {MoveSpeed, "Gain 3 more to unlock. Every 10 kills:\nRun faster for 2 s"}};
+      {MaxHP, "Levels to go: 4. Then, every 10 kills:\nRestore 1 health"},
+      {MoveSpeed, "Levels to go: 3. Then, every 10 kills:\nRun faster for 2 s"}};
   for (const auto& [type, text] : cases) {
     Press(Chart().GetBtnRect(type));
     ASSERT_TRUE(popup.IsOpen());

@@ -22,11 +22,16 @@ class SoundPlayerObj : public Component {
   // Stops only the copy started last.
   void Stop();
 
+  // A loop belongs to something in the world, so it rests while game time stands still.
+  void OnFrame() override;
+
  private:
   SoundData::SoundAsset m_Asset;
   std::vector<Handle<AudioSource>> m_SoundPlayers;
   std::array<float, 2> m_PitchRange = {0, 0};
   Handle<AudioSource> tmpAs;
+  // The looping copies that go on when time does.
+  std::vector<Handle<AudioSource>> m_Resting;
 };
 
 }  // namespace ringfall

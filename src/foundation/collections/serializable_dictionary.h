@@ -4,19 +4,20 @@
 #include <concepts>
 #include <optional>
 #include <span>
-#include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "foundation/collections/serializable_dictionary_base.h"
 
 namespace ringfall {
 
 // A hash map that a serializer stores as two parallel arrays. The serializer sees only the arrays:
 // it calls OnBeforeSerialize before writing them and OnAfterDeserialize after reading them.
 template <class TKey, class TValue, class TValueStorage>
-class QuonSerializableDictionaryBase {
+class QuonSerializableDictionaryBase<TKey, TValue, TValueStorage>
+    : public QuonSerializableDictionaryBase<> {
  public:
-  using Dictionary = std::unordered_map<TKey, TValue>;
+  using Dictionary = QuonSerializableDictionaryBase<>::Dictionary<TKey, TValue>;
   using Pair = std::pair<TKey, TValue>;
   // The live content as one value, for serializers that take whole objects.
   using SerializedState = std::vector<Pair>;
@@ -25,7 +26,6 @@ class QuonSerializableDictionaryBase {
   explicit QuonSerializableDictionaryBase(Dictionary map) : m_dict(std::move(map)) {}
   explicit QuonSerializableDictionaryBase(const SerializedState& state)
       : m_dict(state.begin(), state.end()) {}
-  virtual ~QuonSerializableDictionaryBase() = default;
 
   // Replaces the content. Of equal keys, the last one holds.
   template <class Map>
@@ -45,25 +45,21 @@ class QuonSerializableDictionaryBase {
 
   // Both throw when the key is present.
   void Add(const TKey& key, TValue value) {
-    if (!m_dict.try_emplace(key, std::move(value)).second) {
-      throw std::invalid_argument("the key is already in the dictionary");
-    }
+    if (!m_dict.try_emplace(key, std::move(value)).second) RefuseRepeatedKey();
   }
   void Add(const Pair& pair) { Add(pair.first, pair.second); }
   // Both answer whether something was removed. A pair must match in its value too.
   bool Remove(const TKey& key) { return m_dict.erase(key) > 0; }
   bool Remove(const Pair& pair) { return Contains(pair) && Remove(pair.first); }
-  void Clear() { m_dict.clear(); }
+  void Clear() override { m_dict.clear(); }
 
   bool ContainsKey(const TKey& key) const { return m_dict.contains(key); }
   bool Contains(const Pair& pair) const { return TryGetValue(pair.first) == pair.second; }
-  size_t Count() const { return m_dict.size(); }
-  bool IsReadOnly() const { return false; }
-  bool IsFixedSize() const { return false; }
-  bool IsSynchronized() const { return false; }
+  size_t Count() const override { return m_dict.size(); }
 
   auto begin() const { return m_dict.begin(); }
   auto end() const { return m_dict.end(); }
+  std::vector<Entry> Entries() const override { return {begin(), end()}; }
   std::vector<TKey> Keys() const {
     std::vector<TKey> keys;
     for (const auto& entry : m_dict) keys.push_back(entry.first);
@@ -76,26 +72,25 @@ class QuonSerializableDictionaryBase {
   }
   // Throws when the pairs do not fit from `index` on.
   void CopyTo(std::span<Pair> list, size_t index) const {
-    if (index > list.size() || list.size() - index < Count()) {
-      throw std::out_of_range("the dictionary does not fit into the list");
-    }
+    RequireRoom(list.size(), index);
     std::ranges::copy(m_dict, list.subspan(index).begin());
   }
 
-  void OnBeforeSerialize() {
+  void OnBeforeSerialize() override {
     m_keys = Keys();
     m_values.emplace(Count());
     size_t i = 0;
     for (const auto& entry : m_dict) SetValue(*m_values, i++, entry.second);
   }
   // Arrays that are missing or of unequal length change nothing.
-  void OnAfterDeserialize() {
+  void OnAfterDeserialize() override {
     if (!m_keys || !m_values || m_keys->size() != m_values->size()) return;
     Clear();
     for (size_t i = 0; i < m_keys->size(); ++i) Set((*m_keys)[i], GetValue(*m_values, i));
     m_keys.reset();
     m_values.reset();
   }
+  void OnDeserialization(const std::any& /*sender*/) override { m_dict.rehash(0); }
   SerializedState GetObjectData() const { return {begin(), end()}; }
 
   // What is stored. Editing these changes the content only at the next OnAfterDeserialize.
@@ -105,6 +100,17 @@ class QuonSerializableDictionaryBase {
  private:
   virtual void SetValue(std::vector<TValueStorage>& storage, size_t i, const TValue& value) = 0;
   virtual TValue GetValue(const std::vector<TValueStorage>& storage, size_t i) const = 0;
+
+  std::any FindUntyped(const std::any& key) const override {
+    const TKey* typed = std::any_cast<TKey>(&key);
+    return typed && ContainsKey(*typed) ? std::any(m_dict.at(*typed)) : std::any();
+  }
+  void SetUntyped(const std::any& key, const std::any& value) override {
+    Set(std::any_cast<const TKey&>(key), std::any_cast<const TValue&>(value));
+  }
+  void RemoveUntyped(const std::any& key) override {
+    if (const TKey* typed = std::any_cast<TKey>(&key)) Remove(*typed);
+  }
 
   Dictionary m_dict;
 };
@@ -126,7 +132,7 @@ class QuonSerializableDictionary : public QuonSerializableDictionaryBase<TKey, T
 
 // Wraps a value that a serializer can store only as a member of an object, such as a nested list.
 template <class T>
-struct QuonSerializableDictionaryStorage {
+struct QuonSerializableDictionaryStorage : QuonSerializableDictionaryBase<>::Storage {
   T data{};
 };
 

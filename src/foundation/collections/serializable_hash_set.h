@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <any>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -9,12 +10,29 @@
 
 namespace ringfall {
 
+// Any serializable hash set, for code that does not know its type.
+class QuonSerializableHashSetBase {
+ public:
+  // The base of the wrappers in which items may be stored.
+  struct Storage {};
+  template <class TValue>
+  using HashSet = std::unordered_set<TValue>;
+
+  virtual ~QuonSerializableHashSetBase() = default;
+
+  virtual std::vector<std::any> Items() const = 0;
+  virtual void OnBeforeSerialize() = 0;
+  virtual void OnAfterDeserialize() = 0;
+  // Ends the reading of a whole object: sizes the table to what it now holds.
+  virtual void OnDeserialization(const std::any& sender) = 0;
+};
+
 // A hash set that a serializer stores as one array. The serializer sees only that array: it calls
 // OnBeforeSerialize before writing it and OnAfterDeserialize after reading it.
 template <class T>
-class QuonSerializableHashSet {
+class QuonSerializableHashSet : public QuonSerializableHashSetBase {
  public:
-  using HashSet = std::unordered_set<T>;
+  using HashSet = QuonSerializableHashSetBase::HashSet<T>;
   // The live content as one value, for serializers that take whole objects.
   using SerializedState = std::vector<T>;
 
@@ -60,6 +78,7 @@ class QuonSerializableHashSet {
 
   auto begin() const { return m_hashSet.begin(); }
   auto end() const { return m_hashSet.end(); }
+  std::vector<std::any> Items() const override { return std::vector<std::any>(begin(), end()); }
   // Throws when the items do not fit from `index` on.
   void CopyTo(std::span<T> list, size_t index) const {
     if (index > list.size() || list.size() - index < Count()) {
@@ -68,13 +87,14 @@ class QuonSerializableHashSet {
     std::ranges::copy(m_hashSet, list.subspan(index).begin());
   }
 
-  void OnBeforeSerialize() { m_keys = GetObjectData(); }
+  void OnBeforeSerialize() override { m_keys = GetObjectData(); }
   // A missing array changes nothing.
-  void OnAfterDeserialize() {
+  void OnAfterDeserialize() override {
     if (!m_keys) return;
     m_hashSet = HashSet(m_keys->begin(), m_keys->end());
     m_keys.reset();
   }
+  void OnDeserialization(const std::any& /*sender*/) override { m_hashSet.rehash(0); }
   SerializedState GetObjectData() const { return SerializedState(begin(), end()); }
 
   // What is stored. Editing it changes the content only at the next OnAfterDeserialize.
