@@ -8,9 +8,10 @@ namespace ringfall {
 class PlayerAtrb6Poly;
 class PlayerCtrl;
 
-// Physics layers that only templates name: the player's solid feet, the player's projectiles, and
-// the falling laser. game_scene.cpp says which layers meet.
-inline constexpr char kFeetLayer[] = "PlayerFeet";
+// Physics layers that only templates name: the solid parts that actors stand on, which meet the
+// arena and nothing else; the player's projectiles; and the falling laser. game_scene.cpp says
+// which layers meet.
+inline constexpr char kFootingLayer[] = "Footing";
 inline constexpr char kShotLayer[] = "PlayerShot";
 inline constexpr char kHazardLayer[] = "Hazard";
 

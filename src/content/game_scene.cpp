@@ -20,7 +20,7 @@ void SetUpPhysics() {
   using namespace Const::ColLayer;
   Physics::SetGravity(kGravity);
   const std::pair<const char*, const char*> kMeetings[] = {
-      {kFeetLayer, Floor},      {kFeetLayer, Wall},     {kFeetLayer, OneWayPlat},
+      {kFootingLayer, Floor},   {kFootingLayer, Wall},  {kFootingLayer, OneWayPlat},
       {Enemy, Floor},           {Enemy, Wall},          {Enemy, OneWayPlat},
       {Enemy, Player},          {Enemy, kShotLayer},    {Enemy, kHazardLayer},
       {EnemyBlt, Floor},        {EnemyBlt, Wall},       {EnemyBlt, Player},

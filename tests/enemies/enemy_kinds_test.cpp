@@ -1,3 +1,4 @@
+#include "content/enemies/enemy_templates.h"
 #include "enemies/air/enemy_fly_shoot_ctrl.h"
 #include "enemies/air/enemy_rush_ctrl.h"
 #include "enemies/enemy_test.h"
@@ -104,6 +105,38 @@ TEST_F(EnemyTest, AShooterFiresAlongItsAimLineUnlessItIsPushedOrKilled) {
   Kill(*enemy);
   EXPECT_FALSE(aiming());
   EXPECT_FALSE(NextShot(1));
+}
+
+TEST_F(EnemyTest, AShooterThatAppearedInAFreezeAimsAtThePlayerWhenItEnds) {
+  const Vec3 target{10, 6};
+  Perch(target);
+  Player().SpeedUpSkill(3);
+  const auto enemy = Add("EnemyFlyShoot", {6, 6});
+  RunSeconds(3);
+  Player().SpeedUpSkill(3);  // so that its first shot is overdue
+
+  const auto bullet = NextShot(5);
+  ASSERT_TRUE(bullet);
+  const Vec3 flight = bullet->GetNode().Up();
+  EXPECT_GT(flight.Dot((target - enemy->Position()).Normalized()), 0.999f);
+  EXPECT_GT(flight.Dot(As<EnemyFlyShootCtrl>(enemy).m_AimLine->Up()), 0.999f);
+}
+
+TEST_F(EnemyTest, ShootersShareTheFirstOnesCooldownAndTheirTouchAlwaysCostsOne) {
+  constexpr float kSequenceSeconds = 1.8f;
+  Template::Register("Prefab/Enemys/OddShooter", [](Node& node) {
+    BuildFlyingShooter(node);
+    EnemyFlyingShootData& data = node.Get<EnemyFlyShootCtrl>().Data;
+    data.ShootCD = data.HitDmg = 50;
+  });
+  Perch({0, 6});
+  const float cooldown = As<EnemyFlyShootCtrl>(Add("EnemyFlyShoot", {4, 6})).Data.ShootCD;
+  Game().ClearEnemyObj();
+
+  EXPECT_EQ(Add("OddShooter", {4, 6})->HitDmg, 1);
+  ASSERT_TRUE(NextShot(7));
+  EXPECT_FALSE(NextShot(kSequenceSeconds + cooldown - 0.1f));
+  EXPECT_TRUE(NextShot(0.3f));
 }
 
 TEST_F(EnemyTest, ARusherDashesToTheEndOfItsHintUnlessAHitStopsIt) {

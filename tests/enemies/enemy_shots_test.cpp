@@ -89,5 +89,14 @@ TEST_F(EnemyShotTest, ABulletShrinksAndAGrenadeSpinsSwellsAndFallsUntilItsFuseEn
   EXPECT_FALSE(grenade);
 }
 
+TEST_F(EnemyShotTest, AGrenadeWithoutAFuseIsSwollenAtOnceAndBurstsOnlyOnLanding) {
+  const auto grenade = Lob({13, 12}, 0, 0);
+  RunFrames(1);
+  ASSERT_TRUE(grenade);
+  EXPECT_FLOAT_EQ(grenade->m_BRender->GetNode().LocalScale().x, 0.68f);
+  EXPECT_FALSE(RunUntil([&] { return !grenade; }, 1.2f));
+  EXPECT_TRUE(RunUntil([&] { return !grenade; }, 0.3f));
+}
+
 }  // namespace
 }  // namespace ringfall

@@ -87,10 +87,11 @@ void PlayerCtrl::ShowBallCharges() {
 void PlayerCtrl::SetActGun(bool b) { m_Gun->SetActive(b); }
 
 void PlayerCtrl::ChackShootAtk() {
+  m_HasAimEnemy = false;
+  if (!m_Gun->IsActive()) return;
   Quat rota;
   // A lost game's enemies linger, and may still be there on the home screen.
-  m_HasAimEnemy =
-      m_InGame && m_Gun->IsActive() && ChackCircleEnemy(Position(), m_Gun->Position(), rota);
+  m_HasAimEnemy = m_InGame && ChackCircleEnemy(Position(), m_Gun->Position(), rota);
   if (m_HasAimEnemy) {
     m_Gun->SetRotation(rota);
   } else {
@@ -110,7 +111,7 @@ bool PlayerCtrl::ChackCircleEnemy(Vec3 center, Vec3 shootpos, Quat& rota) {
   float nearestDistance = 0;
   for (Collider* found : Physics::OverlapCircleAll(center.XY(), m_FireRange, EnemyLayer())) {
     const float distance = Distance(center, found->GetNode().Position());
-    // One at the very centre displaces none: it is the enemy that a bounce's extra shot comes from.
+    // One at the very centre displaces none, since it gives no direction to aim in.
     if (!nearest || (distance > 0 && distance < nearestDistance)) {
       nearest = found;
       nearestDistance = distance;

@@ -140,7 +140,7 @@ void BuildJumpBoss(Node& boss) {
   Node& art = AddBossFrame(boss, kRadius);
   boss.Add<Body>();
   Node& feet = boss.AddChild("Feet");
-  feet.SetLayer(kFeetLayer);
+  feet.SetLayer(kFootingLayer);
   feet.Add<BoxCollider>(ColliderKind::Solid, Vec2{2.2f, 2 * kFeetDepth});
 
   auto& ctrl = boss.Add<EnemyJumpBossCtrl>();

@@ -2,6 +2,7 @@
 #include "content/enemies/enemy_rig.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/look.h"
+#include "content/swing.h"
 #include "enemies/air/enemy_fly_ctrl.h"
 #include "enemies/air/enemy_fly_shoot_ctrl.h"
 #include "enemies/air/enemy_rush_ctrl.h"

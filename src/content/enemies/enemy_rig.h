@@ -47,10 +47,4 @@ class EnemyRig {
   int m_Order;
 };
 
-// Keys that go from `from` to `to` and back in `length` seconds.
-template <class T>
-Keys<T> Swing(T from, T to, float length) {
-  return {{0, from}, {length / 2, to}, {length, from}};
-}
-
 }  // namespace ringfall

@@ -2,6 +2,7 @@
 #include "content/enemies/enemy_rig.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/look.h"
+#include "content/swing.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/ground/enemy_gren_ctrl.h"
 #include "enemies/ground/enemy_jumper_ctrl.h"

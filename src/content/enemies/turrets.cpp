@@ -5,6 +5,7 @@
 #include "content/enemies/enemy_rig.h"
 #include "content/enemies/enemy_templates.h"
 #include "content/look.h"
+#include "content/swing.h"
 #include "enemies/enemy_anim.h"
 #include "enemies/turrets/turret.h"
 
@@ -26,7 +27,7 @@ constexpr Vec2 kLauncherMuzzle{0, 0.54f};
 // The spinner sinks from where it appears until it floats on this, within the player's reach.
 void AddAirCushion(EnemyRig& rig) {
   Node& cushion = rig.root.AddChild("Cushion");
-  cushion.SetLayer(kFeetLayer);
+  cushion.SetLayer(kFootingLayer);
   cushion.Add<BoxCollider>(ColliderKind::Solid, Vec2{kSpinnerRadius * 1.5f, kHoverHeight},
                            Vec2{0, -kHoverHeight / 2});
 

@@ -35,7 +35,7 @@ class HurtBlink : public Component {
 
 void AddFeet(Node& player) {
   Node& feet = player.AddChild("FootCol", {0, kFootSize.y / 2 - kPlayerFootDepth});
-  feet.SetLayer(kFeetLayer);
+  feet.SetLayer(kFootingLayer);
   feet.Add<BoxCollider>(ColliderKind::Solid, kFootSize);
   player.AddChild("FootPos", {0, -kPlayerFootDepth});
 }

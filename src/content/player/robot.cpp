@@ -1,6 +1,7 @@
 #include "battle/progression/const.h"
 #include "content/look.h"
 #include "content/player/player_parts.h"
+#include "content/swing.h"
 #include "engine/animation/particles.h"
 #include "engine/animation/state_machine.h"
 #include "foundation/anim_event_helper.h"
@@ -83,18 +84,12 @@ Rig Assemble(Node& player) {
 
 Vec2 MidAt(float x, float y) { return kMidRest + Vec2(x, y); }
 
-// The rest pose at both ends of a loop of `length`, and another in its middle.
-template <class T>
-Keys<T> Sway(float length, T rest, T turn) {
-  return {{0, rest}, {length / 2, turn}, {length, rest}};
-}
-
 void AddIdle(StateMachine& machine, const Rig& rig) {
   constexpr float kBreath = 1.8f;
   machine.AddState("Idle", kBreath)
       .Looping()
-      .Move(rig.mid, Sway(kBreath, kMidRest, MidAt(0, -0.035f)))
-      .Turn(rig.head, Sway(kBreath, 2.f, -3.f));
+      .Move(rig.mid, Swing(kMidRest, MidAt(0, -0.035f), kBreath))
+      .Turn(rig.head, Swing(2.f, -3.f, kBreath));
 }
 
 void AddRun(StateMachine& machine, const Rig& rig) {
@@ -103,10 +98,10 @@ void AddRun(StateMachine& machine, const Rig& rig) {
   const auto puff = [&dust = rig.stepDust] { dust.Play(); };
   machine.AddState("Run", kStride)
       .Looping()
-      .Turn(rig.frontLeg, Sway(kStride, kSwing, -kSwing))
-      .Turn(rig.backLeg, Sway(kStride, -kSwing, kSwing))
+      .Turn(rig.frontLeg, Swing(kSwing, -kSwing, kStride))
+      .Turn(rig.backLeg, Swing(-kSwing, kSwing, kStride))
       // Each leg is lifted while it swings forward.
-      .Move(rig.backLeg, Sway(kStep, kBackHip, kBackHip + lift))
+      .Move(rig.backLeg, Swing(kBackHip, kBackHip + lift, kStep))
       .Move(rig.frontLeg,
             {{kStep, kFrontHip}, {kStep * 1.5f, kFrontHip + lift}, {kStride, kFrontHip}})
       .Move(rig.mid,
@@ -151,8 +146,8 @@ void AddAirStates(StateMachine& machine, const Rig& rig) {
   constexpr float kFlail = 0.3f;
   machine.AddState("Fall", kFlail)
       .Looping()
-      .Turn(rig.frontLeg, Sway(kFlail, 30.f, 10.f))
-      .Turn(rig.backLeg, Sway(kFlail, -10.f, -34.f))
+      .Turn(rig.frontLeg, Swing(30.f, 10.f, kFlail))
+      .Turn(rig.backLeg, Swing(-10.f, -34.f, kFlail))
       .Move(rig.mid, {{0, MidAt(0, 0.04f)}})
       .Turn(rig.head, {{0, -12}});
 
@@ -167,9 +162,9 @@ void AddAirStates(StateMachine& machine, const Rig& rig) {
   constexpr float kDrift = 1;
   machine.AddState("Flow", kDrift)
       .Looping()
-      .Move(rig.root, Sway<Vec2>(kDrift, {0, 0}, {0, 0.12f}))
-      .Turn(rig.frontLeg, Sway(kDrift, -8.f, -24.f))
-      .Turn(rig.backLeg, Sway(kDrift, -34.f, -18.f))
+      .Move(rig.root, Swing<Vec2>({0, 0}, {0, 0.12f}, kDrift))
+      .Turn(rig.frontLeg, Swing(-8.f, -24.f, kDrift))
+      .Turn(rig.backLeg, Swing(-34.f, -18.f, kDrift))
       .Turn(rig.head, {{0, 8}});
 }
 

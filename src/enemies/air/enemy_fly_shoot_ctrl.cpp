@@ -37,7 +37,10 @@ void EnemyFlyShootCtrl::InitData() {
 }
 
 void EnemyFlyShootCtrl::OnFrame() {
-  if (m_IsDead || m_Shooting || PlayerCtrl::StopEns) return;
+  if (!m_IsDead && !m_Shooting && !PlayerCtrl::StopEns) TrackPlayer();
+}
+
+void EnemyFlyShootCtrl::TrackPlayer() {
   EnemyObj::OnFrame();
   if (const std::optional<Vec3> steering = Steering()) dir = steering->Normalized();
   Extenstion::RotateTo(*m_Gun, m_TarPos);
@@ -52,6 +55,7 @@ Routine EnemyFlyShootCtrl::Shoot(float firstDelay) {
   co_await Delay(firstDelay);
   for (;;) {
     while (!CanAct()) co_await m_WaitNext();
+    TrackPlayer();  // a freeze may have ended since this frame's step
     m_Shooting = true;
     co_await m_WaitFor03();
 

@@ -25,6 +25,7 @@ class EnemyFlyShootCtrl : public DistanceKeeper {
   void InitData() override;
 
  private:
+  void TrackPlayer();
   Routine Shoot(float firstDelay);
   void Fire();
   void ClearEffects();

@@ -105,6 +105,20 @@ TEST_F(PlayerCombat, TheAimRingStaysOnItsTargetWhileThePlayerRunsAndLetsGoInBall
   EXPECT_LT(Distance(ring.GetNode().Position(), Player().GetNode().DrawnPosition()), 1e-4f);
 }
 
+TEST_F(PlayerCombat, TheKnifeFacesAnEnemyInsideItsBox) {
+  StartQuietRound();
+  Player().SetActGun(false);
+  const Node& knife = Player().GetNode().Find("Knife");
+  for (const float side : {-1.f, 1.f}) {
+    Dummy({2 * side, kFloorY});
+    RunFrames(1);
+    EXPECT_FALSE(Player().ChackAreaEnemy({2, 2}));
+    EXPECT_TRUE(Player().ChackAreaEnemy({4, 2}));
+    EXPECT_NEAR((knife.Rotation() * kRight).x, side, 1e-5f);
+    Game().ClearEnemyObj();
+  }
+}
+
 TEST_F(PlayerCombat, CrouchFireWorksFromTheMomentItIsBought) {
   StartQuietRound([](PlayerData& run) { run.SkillPoints = 2; });
   const float interval = Player().GetAtrbValue(Atrb::WpFireRate);

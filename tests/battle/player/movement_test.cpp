@@ -86,6 +86,13 @@ TEST_F(PlayerMovement, ACrouchingPlayerTurnsButStaysPut) {
   Shot("player_crouching");
 }
 
+TEST_F(PlayerMovement, AJumpPressedDuringThePauseIsNotMade) {
+  UIMgr::GameForm->OnPauseClick();
+  RunFrames(2);
+  PressKey(KeyName::Jump);
+  EXPECT_EQ(Rb().Velocity().y, 0);
+}
+
 TEST_F(PlayerMovement, AJumpPressedJustBeforeLandingIsMadeOnLanding) {
   const struct {
     float height, speed;

@@ -57,6 +57,10 @@ TEST_F(PlayerPoints, CardsSpendPointsAndChangeThePlayer) {
   EXPECT_EQ(left, (std::vector{3, 2, 1}));
   EXPECT_EQ(RunData().Level, 2) << "healing is no level";
   EXPECT_EQ(sdk.CountEvents("LevelUp2"), 1);
+
+  Player().SubPoints(Atrb::MoveSpeed, -1);
+  EXPECT_EQ(left.back(), 2) << "taking a level back returns its point";
+  EXPECT_EQ(Player().MoveSpeed(), Game().PlayerCfg.GetAtrb(Atrb::MoveSpeed).ValueAt(1));
 }
 
 class PlayerSkills : public PlayerTest {
