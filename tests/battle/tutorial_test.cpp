@@ -1,5 +1,6 @@
 #include "battle/progression/const.h"
 #include "enemies/enemy_obj.h"
+#include "engine/host/locale.h"
 #include "engine/host/prefs.h"
 #include "harness/tutorial_pilot.h"
 #include "support/game_test.h"
@@ -10,6 +11,7 @@
 #include "ui/forms/player_assets_form.h"
 #include "ui/forms/random_cards_form.h"
 #include "ui/forms/shop_form.h"
+#include "ui/widgets/guide_mask.h"
 #include "ui/widgets/msg_chack_box.h"
 
 namespace ringfall {
@@ -25,11 +27,20 @@ class TutorialTest : public GameTest {
     Launch([step] { PlayerServers::Init().SetGuideStep(step); });
   }
 
+  static void ExpectNextButtonClearOfTheHole() {
+    const GuideForm& form = *UIMgr::GuideForm;
+    if (!form.m_NextBtn->IsRunning()) return;
+    const Bounds button = form.m_NextBtn->GetNode().Get<UiRect>().BoundsIn(form.GetNode());
+    const Bounds hole = form.m_Mask->_targetArea->BoundsIn(form.GetNode());
+    EXPECT_GT(button.min.y, hole.max.y) << "at step " << Step();
+  }
+
   // Follows the lesson up to `step`, or to its end.
   void FollowTo(int step = kGuideStepCount) {
     for (int i = 0; i < 60 && IsGuiding() && Step() < step; ++i) {
       RunSeconds(0.7f);
       Shot("tutorial_" + std::to_string(Step()));
+      ExpectNextButtonClearOfTheHole();
       FollowTutorial(*this);
     }
     RunSeconds(0.7f);
@@ -66,8 +77,25 @@ class TutorialTest : public GameTest {
   }
 };
 
-TEST_F(TutorialTest, NewPlayerGetsFromFirstStartToTheShopByTouchAndKeepsEverything) {
+struct Device {
+  int width, height, locale;
+
+  friend std::ostream& operator<<(std::ostream& out, const Device& device) {
+    return out << device.width << "x" << device.height;
+  }
+};
+
+class FirstStartTest : public TutorialTest, public testing::WithParamInterface<Device> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstStartTest,
+                         testing::Values(Device{1280, 720, 0}, Device{1024, 768, 1},
+                                         Device{2400, 1080, 0}),
+                         testing::PrintToStringParamName());
+
+TEST_P(FirstStartTest, NewPlayerGetsToTheShopByTouchAndKeepsEverything) {
+  settings.screenSize = Vec2(GetParam().width, GetParam().height);
   Launch();
+  Locale::Select(GetParam().locale);
   FollowTo();
   EXPECT_EQ(Profile().GuideStep, Const::GuideP1Step);
   ASSERT_TRUE(RunUntil(IsGuiding, 90)) << "the first round was not won";

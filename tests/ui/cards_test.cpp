@@ -41,6 +41,13 @@ TEST_F(CardsTest, FirstTapPreviewsAndSecondTapBuys) {
   EXPECT_EQ(UIMgr::ItemFlyForm->GetNode().ChildCount(), 0);
 }
 
+TEST_F(CardsTest, EffectsShowNoRoundingNoise) {
+  OpenCards({.levels = {{WpFireRange, 9}}});
+  Card(0).SetState(WpFireRange, 1);
+  RunFrames(1);
+  EXPECT_EQ(EffectOf(Card(0)), "Aiming range 8.55 → 9");
+}
+
 TEST_F(CardsTest, RefusesWhatTheLevelsDoNotAllow) {
   OpenCards({.points = 1, .levels = {{MaxHP, 10}, {WpDmg, 1}}});
   for (const UpgradeData& refused :
@@ -71,6 +78,18 @@ TEST_F(CardsTest, HealIsOfferedAtHalfHealthEvenAtTheTopLevel) {
   EXPECT_EQ(Player().CurHP(), 10);
   EXPECT_EQ(Game().GetPlayerSPs(), 0);
   EXPECT_FALSE(Shown(heal));
+}
+
+TEST_F(CardsTest, TheHealCardStaysSelectedButLeavesTheHintToTheLastTappedCard) {
+  OpenCards({.points = 1, .hp = 5});
+  const CardBtn& heal = *Form().m_HPCard;
+  const Node& hint = heal.GetNode().Find("Body/Face/Selection/Hint");
+  Press(heal);
+  EXPECT_TRUE(hint.IsActive());
+  Press(Card(2));
+  EXPECT_FALSE(hint.IsActive());
+  Press(heal);
+  EXPECT_EQ(Player().CurHP(), 10);
 }
 
 TEST_F(CardsTest, ALockedCardOutlastsDealsAndRoundsUntilItIsBought) {

@@ -1,11 +1,15 @@
 #include "content/ui/card_notes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/player/player_ctrl.h"
 #include "battle/rounds/game_mgr.h"
 #include "content/ui/hud.h"
 #include "foundation/util_base.h"
+#include "ui/forms/random_cards_form.h"
+#include "ui/ui_mgr.h"
 #include "ui/widgets/card_btn.h"
 
 namespace ringfall {
@@ -13,11 +17,16 @@ namespace {
 
 using UtilBase::LangUtil::GetStr;
 
+constexpr float kBackgroundFrameOpacity = 0.3f;
+
 // Each takes the value before and after.
 const OrderedMap<PlayerAtrbType, const char*> kChangeKeys{
     {PlayerAtrbType::MaxHP, "CardHealthKEY"},        {PlayerAtrbType::WpDmg, "CardDamageKEY"},
     {PlayerAtrbType::WpFireRate, "CardFireRateKEY"}, {PlayerAtrbType::BallingTims, "CardBallKEY"},
     {PlayerAtrbType::WpFireRange, "CardRangeKEY"},   {PlayerAtrbType::MoveSpeed, "CardSpeedKEY"}};
+
+// Without the rounding noise in a float's last digits.
+std::string Number(float value) { return fmt::format("{:g}", value); }
 
 std::string EffectOf(const CardBtn& card) {
   const GameMgr& game = *GameMgr::Instance();
@@ -36,7 +45,7 @@ std::string EffectOf(const CardBtn& card) {
     const PlayerUpGrdCfg::Cfg& rule = game.PlayerCfg.GetAtrb(type);
     const int lv = player.PGRData().GetPlayerDataAtrb(type)->Lv;
     if (!text.empty()) text += "  ·  ";
-    text += GetStr(kChangeKeys.At(type), rule.ValueAt(lv), rule.ValueAt(lv + num));
+    text += GetStr(kChangeKeys.At(type), Number(rule.ValueAt(lv)), Number(rule.ValueAt(lv + num)));
   }
   return text;
 }
@@ -48,6 +57,12 @@ const char* ObstacleKey(const CardBtn& card) {
   return card.CanPay() ? nullptr : "CardNoPointsKEY";
 }
 
+// The heal card stays selected when the player goes on to look at another card.
+bool IsInBackground(const CardBtn& card) {
+  return !card.Data() && std::ranges::any_of(UIMgr::RandomCardsForm->m_Cards,
+                                             [](const auto& other) { return other->IsSelected(); });
+}
+
 }  // namespace
 
 void CardNotes::OnLateFrame() {
@@ -57,6 +72,9 @@ void CardNotes::OnLateFrame() {
   const char* obstacle = ObstacleKey(card);
   hint->SetText(GetStr(obstacle ? obstacle : "CardBuyKEY"));
   hintPlate->color = obstacle ? Palette::kOrange : Palette::kYellow;
+  const bool inBackground = IsInBackground(card);
+  hintPlate->GetNode().SetActive(!inBackground);
+  frame->color.a = inBackground ? kBackgroundFrameOpacity : 1;
 
   if (!specialIcon) return;
   const bool special = card.Data() && IsSpecial(card.Data()->UpType);

@@ -10,7 +10,7 @@ namespace ringfall {
 class CardNotes : public Component {
  public:
   Handle<Text> effect, hint;
-  Handle<Image> hintPlate;
+  Handle<Image> frame, hintPlate;
   // The heal card has none.
   Handle<Image> specialIcon;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/content.h"
 #include "content/ui/card_notes.h"
 #include "content/ui/side_menu.h"
@@ -13,10 +15,11 @@ namespace {
 
 // The column leaves room on its left for the cost icon and the lock.
 constexpr float kColumnX = 56;
+// A card is this low only when all five are on offer.
 constexpr Vec2 kCardSize{720, 136};
-constexpr float kFirstCardY = 310;
-constexpr float kCardPitch = 152;
-constexpr float kHealCardY = -298;
+constexpr float kTallestCard = 208;
+constexpr float kCardGap = 16;
+constexpr float kColumnTop = 378, kColumnBottom = -366;
 constexpr float kLockX = -426;
 
 constexpr float kCorner = 22;
@@ -28,6 +31,25 @@ constexpr Place kIconPlace{{kTab / 2, 0}, {88, 88}, Anchor::kLeft};
 Place InColumn(Vec2 position, Vec2 size) {
   return {position + Vec2{kColumnX, 0}, size, Anchor::kMenuHalf};
 }
+
+// Shares the column among the cards that were dealt, above the heal card when that is offered.
+class CardColumn : public Component {
+ public:
+  Handle<Node> healCard;
+
+  void OnConstrain() override {
+    const auto& cards = GetNode().Children();
+    const auto dealt = std::ranges::count_if(cards, [](auto& card) { return card->IsActive(); });
+    const float bottom = kColumnBottom + (healCard->IsActive() ? kCardSize.y : -kCardGap);
+    const float pitch = (kColumnTop - bottom) / static_cast<float>(dealt);
+    const float height = std::min(pitch - kCardGap, kTallestCard);
+    float y = kColumnTop - (pitch - kCardGap) / 2;
+    for (const auto& card : cards) {
+      card->Get<UiRect>().SetSizeDelta({kCardSize.x, height}).SetAnchoredPosition({0, y});
+      y -= pitch;
+    }
+  }
+};
 
 Node& FaceOf(const CardBtn& card) { return card.GetNode().Find("Body/Face"); }
 
@@ -44,8 +66,8 @@ void AddSelection(Node& card, Node& face, CardNotes& notes) {
   constexpr float kGlow = 7;
   constexpr Vec2 kHintSize{310, 36};
   Node& selection = AddCover(face, "Selection", -kGlow / 2);
-  selection.Add<Image>(kWhite, kCorner + kGlow / 2, kGlow);
-  Node& plate = AddRect(selection, "Hint", {{-190, 2}, kHintSize, Anchor::kTopRight});
+  notes.frame = selection.Add<Image>(kWhite, kCorner + kGlow / 2, kGlow);
+  Node& plate = AddRect(selection, "Hint", {{-190, 68}, kHintSize, Anchor::kRight});
   notes.hintPlate = plate.Add<Image>(kWhite, kHintSize.y / 2);
   notes.hint = AddText(plate, "Text", {{}, kHintSize - Vec2{24, 2}}, 28, Palette::kNavy);
   notes.hint->weight = Font::Weight::Bold;
@@ -63,8 +85,8 @@ void AddSelection(Node& card, Node& face, CardNotes& notes) {
 
 // What every card has. Its own node never moves, since the cost icon and the tutorial aim at that:
 // a deal slides its "Body", and selecting scales the "Face" within.
-CardBtn& AddCard(Node& parent, std::string name, float y, Color color) {
-  Node& node = AddRect(parent, std::move(name), {{0, y}, kCardSize});
+CardBtn& AddCard(Node& parent, std::string name, Color color) {
+  Node& node = AddRect(parent, std::move(name), {{}, kCardSize});
   AddTouchArea(node);
   Node& face = AddCover(AddCover(node, "Body"), "Face");
   auto& card = node.Add<CardBtn>();
@@ -72,11 +94,12 @@ CardBtn& AddCard(Node& parent, std::string name, float y, Color color) {
   card.m_Btn = node.Add<Button>();
   card.m_Img = face.Add<Image>(color, kCorner);
 
-  const Place inside{{(kTab - kRim) / 2, 0}, kCardSize - Vec2{kTab + kRim, 2 * kRim}};
-  AddRect(face, "Inside", inside).Add<Image>(Palette::kPanel.WithAlpha(0.94f), kCorner - kRim);
-  card.m_Txt = AddCardText(face, "Text", 16, {440, 80}, FontSize::kButton, Palette::kText);
+  Node& inside = AddRect(face, "Inside", {{(kTab - kRim) / 2, 0}, -Vec2{kTab + kRim, 2 * kRim}});
+  inside.Get<UiRect>().SetAnchors({0, 0}, {1, 1});
+  inside.Add<Image>(Palette::kPanel.WithAlpha(0.94f), kCorner - kRim);
+  card.m_Txt = AddCardText(face, "Text", 16, {440, 76}, 52, Palette::kText);
   card.m_Txt->weight = Font::Weight::Bold;
-  notes.effect = AddCardText(face, "Effect", -41, {550, 38}, 28, Palette::kFaintText);
+  notes.effect = AddCardText(face, "Effect", -41, {550, 42}, 32, Palette::kFaintText);
   notes.effect->wrap = false;
   AddIcon(face, "Cost", "ui/skill_point", {{-46, 12}, {52, 52}, Anchor::kRight});
   AddSelection(node, face, notes);
@@ -106,8 +129,7 @@ void AddLock(CardBtn& card) {
 }
 
 CardBtn& AddUpgradeCard(Node& holder, int slot) {
-  CardBtn& card = AddCard(holder, "Card" + std::to_string(slot),
-                          kFirstCardY - kCardPitch * static_cast<float>(slot), kWhite);
+  CardBtn& card = AddCard(holder, "Card" + std::to_string(slot), kWhite);
   Node& face = FaceOf(card);
   card.m_Skillicon = AddRect(face, "Icon", kIconPlace).Add<Image>(Sprite{}, Palette::kNavy);
   card.GetNode().Get<CardNotes>().specialIcon =
@@ -128,15 +150,16 @@ CardBtn& AddUpgradeCard(Node& holder, int slot) {
 
 CardBtn& AddHealCard(Node& form) {
   Node& holder = AddRect(form, "Heal", InColumn({}, {}));
-  CardBtn& card = AddCard(holder, "Card", kHealCardY, Palette::kGreen);
+  CardBtn& card = AddCard(holder, "Card", Palette::kGreen);
+  card.GetNode().Get<UiRect>().SetAnchoredPosition({0, kColumnBottom + kCardSize.y / 2});
   AddIcon(FaceOf(card), "Icon", "ui/heart", kIconPlace, Palette::kNavy);
   card.m_Txt->color = Palette::kGreen;
   return card;
 }
 
 Node& AddMaxLevelNote(Node& form) {
-  Node& note = AddPanel(form, "MaxLevel", InColumn({0, 100}, {kCardSize.x, 440}), Palette::kYellow)
-                   .GetNode();
+  Node& note =
+      AddPanel(form, "MaxLevel", InColumn({0, 62}, {kCardSize.x, 520}), Palette::kYellow).GetNode();
   AddIcon(note, "Crown", "ui/best", {{0, 120}, {128, 128}}, Palette::kYellow);
   AsTitle(AddLabel(note, "CardsMaxLevelKEY", {{}, {640, 80}}, FontSize::kHeading));
   AddLabel(note, "CardsMaxLevelSubKEY", {{0, -110}, {640, 120}}, FontSize::kBody,
@@ -197,6 +220,7 @@ void BuildRandomCardsForm(Node& node) {
     form.m_Cards[slot] = AddUpgradeCard(*form.m_CardsHolder, slot);
   }
   form.m_HPCard = AddHealCard(node);
+  form.m_CardsHolder->Add<CardColumn>().healCard = form.m_HPCard->GetNode();
   form.m_MaxLvUI = AddMaxLevelNote(node);
 
   form.m_NextBtn = AddButton(node, "NextBtn", InColumn({215, -452}, {290, 104}), "CardsNextKEY",

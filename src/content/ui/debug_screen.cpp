@@ -43,7 +43,7 @@ void BuildGMForm(Node& node) {
   form.m_Inpfld = AddRoundField(panel, Cell(1, 2));
   addCheat("Win", {{0, Cell(0, 3).position.y}, kButtonSize}, "DebugWinKEY", &GMForm::WinThisRound);
 
-  AddIconButton(node, "Toggle", {{60, 70}, {76, 76}, Anchor::kBottom}, "ui/debug")
+  AddIconButton(node, "Toggle", {{66, -280}, {76, 76}, Anchor::kTopLeft}, "ui/debug")
       .onClick.Add(form, [&panel] { panel.SetActive(!panel.IsActive()); });
 }
 

@@ -1,6 +1,6 @@
 #include "content/content.h"
 #include "content/gauges.h"
-#include "content/ui/kit.h"
+#include "content/ui/side_menu.h"
 #include "ui/forms/game_form.h"
 #include "ui/forms/guide_form.h"
 #include "ui/forms/random_cards_form.h"
@@ -16,13 +16,15 @@
 namespace ringfall {
 namespace {
 
-// Where the texts go, clear of what their steps point at.
-constexpr Place kAbove{{0, 350}, {960, 140}};
-constexpr Place kUnderChart{{-150, -410}, {1100, 150}};
-constexpr Place kUnderMenu{{400, -400}, {900, 110}};
-constexpr Place kBesidePanel{{540, -130}, {640, 220}};
+// Where the texts go, clear of what their steps point at. The arena grows with the screen's height,
+// so what lies over it is placed in shares of that.
+constexpr Place kAbove{{}, {960, 140}, {0.5f, 0.825f}};
+constexpr Place kUnderChart{{20, -416}, {880, 150}, Anchor::kChartHalf};
+constexpr Place kUnderMenu{{400, -372}, {900, 104}};
+constexpr Place kBesideScale{{570, 230}, {640, 150}};
+constexpr Place kBesidePrice{{570, -305}, {640, 150}};
 // Where the next button appears under a text that is kAbove.
-constexpr Vec2 kUnderText{0, 134};
+constexpr Place kUnderText{{}, {320, 104}, {0.5f, 0.625f}};
 
 constexpr std::pair<const char*, Place> kTexts[kGuideStepCount] = {
     {"GuideMoveKEY", kAbove},
@@ -38,8 +40,8 @@ constexpr std::pair<const char*, Place> kTexts[kGuideStepCount] = {
     {"GuideReadDetailKEY", kUnderChart},
     {"GuideNextRoundKEY", kUnderChart},
     {"GuideOpenShopKEY", kUnderMenu},
-    {"GuidePickLevelKEY", kBesidePanel},
-    {"GuideBuyLevelKEY", kBesidePanel},
+    {"GuidePickLevelKEY", kBesideScale},
+    {"GuideBuyLevelKEY", kBesidePrice},
 };
 
 void AddTexts(GuideForm& form) {
@@ -73,7 +75,7 @@ void AddTargets(GuideForm& form) {
 
   rects[kGuideMove] = rects[kGuideCrouch] = at({{310, 240}, {540, 400}, Anchor::kBottomLeft});
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
-  rects[kGuideCharges] = at({{0, -86}, {270, 250}});
+  rects[kGuideCharges] = at({{}, {300, 0}}).SetAnchors({0.5f, 0.31f}, {0.5f, 0.53f});
   // The last two let the player at all the controls; their frames lie off the screen's sides.
   rects[kGuideDrop] = at({{}, {40, 0}}).SetAnchors({0, -0.1f}, {1, 0.54f});
   rects[kGuideGun] = AddCover(node, "Target", -20).Get<UiRect>();
@@ -83,7 +85,7 @@ void AddTargets(GuideForm& form) {
   rects[kGuideReadDetail] = around(*game.Player6Poly->m_PSDetail, 0);
   rects[kGuideNextRound] = around(*cards.m_NextBtn);
   rects[kGuideOpenShop] = at({});  // the home form names its own button
-  rects[kGuidePickLevel] = around(*panel.m_SkTogs[0]);
+  rects[kGuidePickLevel] = around(*panel.m_SkTogs[0], 36).SetAnchoredPosition({0, 20});
   rects[kGuideBuyLevel] = around(*panel.m_GetBetterBtn);
 }
 
@@ -150,10 +152,9 @@ void BuildGuideForm(Node& node) {
   AddTargets(form);
   AddTexts(form);
   form.m_GuideAnim = AddGestures(node);
-  form.m_WaiteSld = AddBar(AddRect(node, "WaitLine", {kUnderText}), {360, 12},
+  form.m_WaiteSld = AddBar(AddRect(node, "WaitLine", kUnderText), {360, 12},
                            {.value = Palette::kYellow, .hasTrail = false});
-  form.m_NextBtn =
-      AddButton(node, "NextBtn", {kUnderText, {320, 104}}, "GuideNextKEY", ButtonStyle::Primary);
+  form.m_NextBtn = AddButton(node, "NextBtn", kUnderText, "GuideNextKEY", ButtonStyle::Primary);
   AddEndPanel(form);
   form.m_Blocker = AddVeil(AddCover(*node.Parent(), "GuideBlocker"), 0).GetNode();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/material.h"
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/text_outline.h"
@@ -108,7 +107,6 @@ Text& AsTitle(Text& text) {
   auto& outline = text.GetNode().Add<TextOutline>();
   outline.OutlineColor = Palette::kNavy;
   outline.OutlineWidth = text.size >= FontSize::kHeading ? 5 : 3;
-  outline.OutlineMat = Material::Load("Mats/TextOutline");
   return text;
 }
 
