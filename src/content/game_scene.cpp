@@ -7,6 +7,7 @@
 #include "content/look.h"
 #include "content/sound_content.h"
 #include "content/ui/kit.h"
+#include "content/world/arena_plan.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "ui/ui_mgr.h"
@@ -14,11 +15,9 @@
 namespace ringfall {
 namespace {
 
-constexpr float kGravity = 29.4f;
-
 void SetUpPhysics() {
   using namespace Const::ColLayer;
-  Physics::SetGravity(kGravity);
+  Physics::SetGravity(Arena::kGravity);
   const std::pair<const char*, const char*> kMeetings[] = {
       {kFootingLayer, Floor},   {kFootingLayer, Wall},  {kFootingLayer, OneWayPlat},
       {Enemy, Floor},           {Enemy, Wall},          {Enemy, OneWayPlat},

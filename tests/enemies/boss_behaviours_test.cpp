@@ -172,6 +172,39 @@ TEST_F(BossBehavioursTest, TheJumpingBossCrossesTheArenaAndDoesNotSlide) {
   }
 }
 
+TEST_F(BossBehavioursTest, TheJumpingBossShootsDownAlongEitherWall) {
+  Begin(kJumpRound, kBounces);
+  RunSeconds(2.2f);
+  EXPECT_EQ(Game().AllEnemyBullet.size(), 1u);
+
+  // Against the right wall for the last shot, which goes straight down.
+  RunSeconds(10.1f);
+  boss->GetNode().SetPosition({14, 3.5f});
+  RunSeconds(0.8f);
+  Game().ClearEnemyBullet();
+  RunSeconds(0.6f);
+  EXPECT_EQ(Game().AllEnemyBullet.size(), 1u);
+}
+
+TEST_F(BossBehavioursTest, EveryLandingOfTheJumpingBossIsMarkedFromItsTakeOff) {
+  for (settings.seed = 1; settings.seed <= 8; ++settings.seed) {
+    for (const auto& [id, jumps] : {std::pair{kBounces, 4}, {kSideShots, 3}}) {
+      Begin(kJumpRound, id);
+      for (int jump = 0; jump < jumps; ++jump) {
+        SCOPED_TRACE(testing::Message() << settings.seed << ", " << id << ", jump " << jump);
+        ASSERT_TRUE(RunUntil([&] { return IsShown("LandingMark"); }, 5));
+        RunFrames(3);
+        const Vec3 marked = boss->GetNode().Find("LandingMark").DrawnPosition();
+        const double start = Clock::Now();
+        ASSERT_TRUE(RunUntil([&] { return !IsShown("LandingMark"); }, 1.5f));
+        EXPECT_GT(Clock::Now() - start, 0.4);
+        RunFrames(6);
+        EXPECT_LT(Distance(boss->Position(), marked), 0.5f);
+      }
+    }
+  }
+}
+
 TEST_F(BossBehavioursTest, TheSideHopLandsTowardTheMiddle) {
   for (float x : {-12.f, 0.f, 12.f}) {
     Begin(kJumpRound, kSideShots);

@@ -155,6 +155,19 @@ TEST_P(BossInterruptionsTest, LeavesNothingRunningAndTheRoundCanStillBeWon) {
   }
 }
 
+TEST_F(BossTest, GoingHomeDuringTheDeathClipLeavesNoBlastAndNoDrops) {
+  Begin(kJumpRound, kBounces);
+  boss->HitByLaser(boss->MaxHP());
+  RunSeconds(1);
+  Game().PauseGame();
+  Game().OnPauseBackHome();
+  const size_t drops = Game().AllExpItem.size();
+  RunFrames(1);
+  EXPECT_FALSE(boss);
+  RunSeconds(2);
+  EXPECT_EQ(Game().AllExpItem.size(), drops);
+}
+
 INSTANTIATE_TEST_SUITE_P(, BossInterruptionsTest,
                          testing::Values(Interruption::Break, Interruption::Revive,
                                          Interruption::Death, Interruption::Home),

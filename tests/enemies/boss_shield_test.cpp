@@ -112,6 +112,19 @@ TEST_F(BossShieldTest, EachHitPassesOneStageAtMostAndHealsGoByThePlayersHealth) 
   EXPECT_EQ(DroppedHeals(), 9u);
 }
 
+TEST_F(BossShieldTest, ATouchKillPaysTheStageTheKillAndAtLastTheDeathDrop) {
+  Begin(kJumpRound, kBounces);
+  Game().OnPlayerRevive();
+  RunSeconds(2);
+  Player().GetNode().SetPosition({13, -1.3f});
+  boss->SetCurHP(10);
+  boss->HitByPlayerBall(Player());
+  EXPECT_EQ(DroppedExp(), 20 + 1);
+  EXPECT_FALSE(Game().IsRoundOver());
+  ASSERT_TRUE(RunUntil([] { return Game().IsRoundOver(); }, 2));
+  EXPECT_EQ(DroppedExp(), 20 + 1 + 70);
+}
+
 TEST_F(BossShieldTest, APiercingBulletCountsOnceOnTheJumpingBossWithOrWithoutItsShield) {
   const auto damageOfOneBullet = [&] {
     const float before = boss->CurHP();

@@ -3,6 +3,7 @@
 #include "battle/rounds/enemy_show_hint.h"
 #include "battle/rounds/game_mgr.h"
 #include "enemies/bosses/enemy_boss_obj.h"
+#include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "foundation/audio/sound_mgr.h"
 #include "foundation/platform/platform_component.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr float kCameraHomeSeconds = 0.5f;
 constexpr float kMuffleSeconds = 4;
 constexpr float kEnemiesLingerSeconds = 2;
+
+// A killed boss is on no list any more, yet its death clip would still end in a blast, drops and
+// the news of a won round.
+void RemoveDyingBoss() {
+  for (EnemyBossObj* boss : Scene::Current().Root().GetAllBelow<EnemyBossObj>()) {
+    if (boss->IsDead()) boss->GetNode().Destroy();
+  }
+}
 
 }  // namespace
 
@@ -50,6 +59,7 @@ void GameMgr::OnPauseBackHome() {
 void GameMgr::BackHome() {
   m_IsRoundOver = true;
   m_RoundCtk.Cancel();
+  RemoveDyingBoss();
   DOCamPosTo(Const::CamStartOffset, kCameraHomeSeconds);
   m_Player->ResetPlayer();
   UIMgr::GameOverForm->Close();

@@ -7,14 +7,31 @@
 #include "content/enemies/enemy_effects.h"
 #include "enemies/bosses/enemy_boss_obj.h"
 #include "engine/animation/clip_player.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 
 namespace ringfall {
 namespace {
 
-constexpr float kAimLineLength = 14;
+constexpr float kAimLineLength = 20;
 constexpr float kArrowSpacing = 2.5f;
 constexpr float kArrowSpeed = 12;
+
+// Ends an aim line where its shot will burst.
+class AimLineCut : public Component {
+ public:
+  explicit AimLineCut(Line& line) : m_Line(line) {}
+
+  void OnLateFrame() override {
+    static const LayerMask kSolid = Layers({Const::ColLayer::Floor, Const::ColLayer::Wall});
+    const Vec2 from = GetNode().Position().XY();
+    const auto hit = Physics::CastRay(from, GetNode().Up().XY(), kAimLineLength, kSolid);
+    m_Line->end = kUp * (hit ? (hit->point - from).Length() : kAimLineLength);
+  }
+
+ private:
+  Handle<Line> m_Line;
+};
 
 void AddMuzzle(Node& gun, int index, Vec2 position) {
   Node& muzzle = gun.AddChild(fmt::format("GunPoint{}", index), Vec3(position));
@@ -25,6 +42,7 @@ void AddMuzzle(Node& gun, int index, Vec2 position) {
   auto& line = AddShape<Line>(aim, kBossWarningOrder, Vec3{}, kUp * kAimLineLength, 0.08f,
                               Palette::kRed.WithAlpha(0.8f));
   line.dashes = {.enabled = true, .size = 0.6f, .gap = 0.4f};
+  aim.Add<AimLineCut>(line);
   AddGlow(aim, 1.3f, Palette::kRed, kBossGunOrder + 1);
 }
 
@@ -56,9 +74,14 @@ Node& AddBossGun(Node& boss, float side, std::string_view picture, Vec2 position
                  std::initializer_list<Vec2> muzzles) {
   Node& gun = boss.AddChild(side > 0 ? "GunR" : "GunL", {position.x * side, position.y});
   gun.SetLocalRotation(Quat::AboutZ(angle * side));
-  Node& barrel = AddSprite(gun, "Barrel", picture, kBossGunOrder);
-  int index = 0;
-  for (Vec2 muzzle : muzzles) AddMuzzle(gun, index++, {muzzle.x * side, muzzle.y});
+  int count = 0;
+  float sum = 0;
+  for (Vec2 muzzle : muzzles) {
+    AddMuzzle(gun, count++, {muzzle.x * side, muzzle.y});
+    sum += muzzle.x * side;
+  }
+  Node& mount = gun.AddChild("Mount", kRight * (sum / count));
+  Node& barrel = AddSprite(mount, "Barrel", picture, kBossGunOrder);
 
   // It swells and whitens for as long as it charges, then kicks.
   gun.Add<ClipPlayer>()

@@ -9,7 +9,7 @@ class ClipPlayer;
 // What the templates of both bosses are assembled from.
 namespace ringfall {
 
-// Aim lines and lanes end where the floor and the walls cover them.
+// Behind the platforms, which must stay readable to a player who is dodging.
 inline constexpr int kBossWarningOrder = Order::kHazard;
 inline constexpr int kBossGunOrder = Order::kBoss + 10;
 inline constexpr int kBossShieldOrder = Order::kBoss + 20;
@@ -24,7 +24,7 @@ Node& AddBossFrame(Node& boss, float radius);
 // `position` is that of the right one.
 Node& AddSidePart(Node& parent, float side, std::string_view picture, int order, Vec2 position);
 // "GunR" or "GunL", with its clip and a muzzle at each of the points. The right one rests at
-// `angle`.
+// `angle`. The barrel lies along the middle of its muzzles, which need not pass through the pivot.
 Node& AddBossGun(Node& boss, float side, std::string_view picture, Vec2 position, float angle,
                  std::initializer_list<Vec2> muzzles);
 // "ShieldRender", and what shows the shield's state. The boss's controller must be there already.
@@ -40,6 +40,9 @@ struct WarningLane {
   float aimSeconds, seconds;
 };
 Node& AddWarningLane(Node& boss, const WarningLane& lane);
+
+// "LandingMark": shows where the jumping boss will come down. Its controller must be there already.
+void AddLandingMark(Node& boss, float radius, float feetWidth);
 
 // Turns the node steadily, in a clip of its own that plays whenever the node is shown.
 void AddSpin(Node& node, float secondsPerTurn, float sense = 1);

@@ -1,6 +1,7 @@
 #include "battle/progression/const.h"
 #include "content/bosses/boss_parts.h"
 #include "content/content.h"
+#include "content/world/arena_plan.h"
 #include "enemies/bosses/fly_boss_shooting.h"
 #include "enemies/bosses/rushing_behaviour.h"
 #include "engine/animation/clip_player.h"
@@ -20,7 +21,7 @@ constexpr float kBeamLength = 10;
 constexpr float kBeamWidth = 0.5f;
 
 // The rushes start and end beyond the walls; the first one sweeps the floor.
-constexpr float kWallX = 15, kRushX = 20;
+constexpr float kWallX = Arena::kHalfWidth, kRushX = 20;
 constexpr float kFirstRushY = -0.6f;
 
 // The eye follows the player and a rush leaves a streak. The boss melts into the dark beyond the

@@ -12,7 +12,11 @@ namespace {
 constexpr float kRadius = 1.7f;
 constexpr float kBrokenRadius = 1.15f;
 constexpr float kFeetDepth = EnemyJumpBossCtrl::kFeetDepth;
-constexpr Vec2 kGunPlace{1.2f, 0.55f};
+// The feet stop the boss at a wall, and a gun that points down swings in beside its pivot, so that
+// even there a downward shot starts clear of the wall.
+constexpr float kFeetWidth = 2.36f;
+constexpr Vec2 kGunPlace{1.12f, 0.75f};
+constexpr Vec2 kMuzzle{0.2f, 0.86f};
 constexpr Vec2 kLegPlace{0.88f, -0.1f};
 constexpr Vec2 kJawPlace{0, -0.18f};
 
@@ -67,7 +71,7 @@ Rig AddRig(Node& boss, Node& art) {
   rig.trunk = &AddSprite(art, "Trunk", "bosses/jumping_body", Order::kBoss + 1);
   rig.jaw = &AddSprite(*rig.trunk, "Jaw", "bosses/jumping_jaw", Order::kBoss + 3, kJawPlace);
   for (float side : {1.f, -1.f}) {
-    rig.guns.push_back(&AddBossGun(boss, side, "bosses/jumping_gun", kGunPlace, -60, {{0, 0.86f}}));
+    rig.guns.push_back(&AddBossGun(boss, side, "bosses/jumping_gun", kGunPlace, -60, {kMuzzle}));
     rig.legs.push_back(&AddSidePart(art, side, "bosses/jumping_leg", Order::kBoss, kLegPlace));
     rig.eyes.push_back(
         &AddSidePart(*rig.trunk, side, "bosses/jumping_eye", Order::kBoss + 2, {0.54f, 0.48f}));
@@ -141,7 +145,7 @@ void BuildJumpBoss(Node& boss) {
   boss.Add<Body>();
   Node& feet = boss.AddChild("Feet");
   feet.SetLayer(kFootingLayer);
-  feet.Add<BoxCollider>(ColliderKind::Solid, Vec2{2.2f, 2 * kFeetDepth});
+  feet.Add<BoxCollider>(ColliderKind::Solid, Vec2{kFeetWidth, 2 * kFeetDepth});
 
   auto& ctrl = boss.Add<EnemyJumpBossCtrl>();
   ctrl.m_BrokenCol = boss.Add<CircleCollider>(ColliderKind::Trigger, kBrokenRadius);
@@ -159,6 +163,7 @@ void BuildJumpBoss(Node& boss) {
   AddBossShield(boss, kRadius);
   AddBossDeath(boss, art, Palette::kOrange);
   AddSlamHint(boss);
+  AddLandingMark(boss, kRadius, kFeetWidth);
 }
 
 }  // namespace ringfall

@@ -5,6 +5,7 @@
 // The measures of the arena.
 namespace ringfall::Arena {
 
+inline constexpr float kGravity = 29.4f;
 inline constexpr float kFloorTop = -2;
 // The walls' inner faces lie this far to either side of the centre.
 inline constexpr float kHalfWidth = 15;

@@ -48,7 +48,7 @@ void EnemyJumpBossCtrl::OnPhysicsStep() {
 
 void EnemyJumpBossCtrl::SetGrounded() {
   // Passing a platform on a leap or a slam is no landing.
-  const bool carried = m_LeapTwn.IsRunning() || !m_Rb2D->IsSimulated();
+  const bool carried = IsLeaping() || !m_Rb2D->IsSimulated();
   const bool grounded = !carried && ChackisGrounded((Position() + kDown * kFeetDepth).XY());
   if (grounded && !ground) m_Anim->Trigger(Const::Anim::BossGround);
   ground = grounded;
@@ -60,6 +60,7 @@ Task EnemyJumpBossCtrl::PreJump(CancelToken token) {
 }
 
 Tween EnemyJumpBossCtrl::Leap(Vec3 to, float seconds) {
+  m_LeapTarget = to;
   auto path = UtilBase::Vector3Util::Bezier2PathFromUp(Position(), to, kLeapPoints);
   m_LeapTwn = MoveAlong(GetNode(), std::move(path), seconds).WithEase(AnimCrv);
   return m_LeapTwn;

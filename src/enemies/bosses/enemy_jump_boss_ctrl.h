@@ -27,6 +27,8 @@ class EnemyJumpBossCtrl : public EnemyBossObj {
   Task PreJump(CancelToken token);
   // Sets off straight upward and comes down on the point, through whatever is in the way.
   Tween Leap(Vec3 to, float seconds);
+  bool IsLeaping() const { return m_LeapTwn.IsRunning(); }
+  Vec3 LeapTarget() const { return m_LeapTarget; }
   void StopAnim();
 
   void EnterShieldBrokenBehaviour() override;
@@ -43,6 +45,7 @@ class EnemyJumpBossCtrl : public EnemyBossObj {
 
   bool ground = false;
   Tween m_LeapTwn;
+  Vec3 m_LeapTarget;
 };
 
 // With its shield broken, the jumping boss shrinks and tumbles to the middle of the floor.

@@ -68,7 +68,7 @@ void ShootingBulletBehaviour::OnPhysicsStep() {
   const Vec3 position = m_BossCtrl->Position();
   if (Distance(position, m_MoveTarget) < kArrivalDistance) GetMoveDri();
   // Taken afresh in every step, since the player's skills push the boss off its line.
-  const Vec3 m_MoveDri = (m_MoveTarget - position).Normalized();
+  m_MoveDri = (m_MoveTarget - position).Normalized();
   m_BossCtrl->MoveObj(m_MoveDri, m_BossCtrl->GetMoveSpeed());
 }
 

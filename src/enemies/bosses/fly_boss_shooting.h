@@ -23,7 +23,7 @@ class ShootingBulletBehaviour : public BossAttack<EnemyFlyBossCtrl, 1> {
 
   // It stands and aims.
   bool m_Shooting = false;
-  Vec3 m_MoveTarget;
+  Vec3 m_MoveDri, m_MoveTarget;
   int bltNum = 0;
 };
 
