@@ -236,6 +236,7 @@ class GameMgr : public SceneSingleton<GameMgr> {
   void StartCardLesson();
   void DropRoundHooks();
   void RemoveBossHint();
+  void RemoveSceneLasers();
 
   EnemyShowHint& ShowHint(Template hint, Vec3 pos, std::function<void(Vec3)> spawn);
   void ShowEnemyHint(Template enemy, Vec3 pos, void (EnemyObj::*mark)());
@@ -264,6 +265,7 @@ class GameMgr : public SceneSingleton<GameMgr> {
   Routine RoundSpownEns;
   // Kept apart from AllEnShowHint, which a revive clears.
   Handle<EnemyShowHint> m_BossHint;
+  std::vector<Handle<Node>> m_SceneLasers;
   float m_GameTimeScale = 1;
 
   // They count spawns until the next heal or experience carrier.

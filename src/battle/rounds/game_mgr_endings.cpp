@@ -62,6 +62,7 @@ void GameMgr::BackHome() {
   RemoveDyingBoss();
   DOCamPosTo(Const::CamStartOffset, kCameraHomeSeconds);
   m_Player->ResetPlayer();
+  RemoveSceneLasers();
   UIMgr::GameOverForm->Close();
   SoundMgr::Instance()->SetBGMState(SoundMgr::BGMType::None);
 }
@@ -99,6 +100,13 @@ PlayerRecord GameMgr::GetOverRecord() const {
 // Left alone, it would add a second boss to a game continued before it ends.
 void GameMgr::RemoveBossHint() {
   if (m_BossHint) m_BossHint->GetNode().Destroy();
+}
+
+// One takes many seconds to sink away, and would stand on the home screen and in the next game.
+void GameMgr::RemoveSceneLasers() {
+  for (const Handle<Node>& laser : std::exchange(m_SceneLasers, {})) {
+    if (laser) laser->Destroy();
+  }
 }
 
 void GameMgr::OnPlayerRevive() {

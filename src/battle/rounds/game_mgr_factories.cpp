@@ -67,7 +67,8 @@ ShtSpdLaser& GameMgr::ShowShtSpdLaser(Node& player, int num) {
 }
 
 void GameMgr::SpownSceneLaser() {
-  m_SceneLaserPfb.Instantiate(GetPlayerPos() + kUp * kSceneLaserHeight);
+  std::erase_if(m_SceneLasers, [](const Handle<Node>& laser) { return !laser; });
+  m_SceneLasers.emplace_back(m_SceneLaserPfb.Instantiate(GetPlayerPos() + kUp * kSceneLaserHeight));
 }
 
 void GameMgr::ChackShootOnEnDead(Vec3 pos) {

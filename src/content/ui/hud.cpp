@@ -33,7 +33,7 @@ void AddHurtFlash(GameForm& form) {
 void AddSpeedSign(GameForm& form) {
   constexpr float kLap = 0.35f;
   form.m_PlayerSpeedImg = AddIcon(form.GetNode(), "SpeedUp", "icons/attr_move_speed",
-                                  {{0, 110}, {96, 96}, Anchor::kBottom}, Palette::kBlue);
+                                  {{0, 200}, {96, 96}, Anchor::kBottom}, Palette::kBlue);
   Node& sign = form.m_PlayerSpeedImg->GetNode();
   auto& player = sign.Add<ClipPlayer>();
   player.playOnEnable = true;

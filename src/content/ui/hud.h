@@ -8,7 +8,7 @@ namespace ringfall {
 
 // The stick and the jump button.
 void AddTouchControls(GameForm& form);
-// The round's banner, and the hold and boss bars below it.
+// The round's banner at the top, and the hold and boss bars at the bottom.
 void AddRoundDisplay(GameForm& form);
 
 std::string_view SpecialUpgradePicture(UpgradeType type);

@@ -8,13 +8,15 @@ namespace {
 // The banner announces on a band across the screen, then shrinks to its top edge and stays there.
 constexpr Vec2 kAnnounceAt{0, -350};
 constexpr float kAnnounceScale = 1.5f;
-constexpr Vec2 kRestAt{0, -80};
-constexpr float kRestScale = 0.85f;
+constexpr Vec2 kRestAt{0, -60};
+constexpr float kRestScale = 0.74f;
 constexpr float kArriveSeconds = 0.35f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr float kBandHeight = 270;
 
-constexpr float kBarsY = -176;
+// The bars lie between the stick and the jump button. At the top they would hide the highest
+// platforms from a player on the floor, and enemies come from above.
+constexpr float kBarsY = 76;
 
 struct Banner {
   ClipPlayer& player;
@@ -88,9 +90,9 @@ void AddBanner(GameForm& form, Node& top) {
   form.m_TopIntroAnim = banner.player;
 }
 
-void AddHoldBar(GameForm& form, Node& top) {
+void AddHoldBar(GameForm& form, Node& bottom) {
   const Place place{{0, kBarsY}, {460, 20}};
-  Node& group = AddBarBed(top, "Hold", place);
+  Node& group = AddBarBed(bottom, "Hold", place);
   Node& bar = group.AddChild("Bar");
   form.m_HoldUIObj = group;
   // Without a trail the bar answers at once when the player steps in or out.
@@ -104,8 +106,8 @@ void AddHoldBar(GameForm& form, Node& top) {
   form.m_ExpPack = {pack, AddIcon(pack, "Badge", "items/exp_big", {{}, {110, 110}}).GetNode()};
 }
 
-void AddBossBars(GameForm& form, Node& top) {
-  Node& group = top.AddChild("Boss");
+void AddBossBars(GameForm& form, Node& bottom) {
+  Node& group = bottom.AddChild("Boss");
   const auto addBar = [&](const char* name, const char* picture, const Place& place, Color color) {
     Node& bed = AddBarBed(group, name, place);
     const float icon = place.size.y + 24;
@@ -115,16 +117,16 @@ void AddBossBars(GameForm& form, Node& top) {
   form.m_BossUIObj = group;
   form.m_BossHPSld = addBar("Health", "ui/skull", {{0, kBarsY}, {720, 26}}, Palette::kRed);
   form.m_BossShieldSld =
-      addBar("Shield", "ui/shield", {{0, kBarsY - 38}, {560, 12}}, Palette::kBlue);
+      addBar("Shield", "ui/shield", {{0, kBarsY + 38}, {560, 12}}, Palette::kBlue);
 }
 
 }  // namespace
 
 void AddRoundDisplay(GameForm& form) {
-  Node& top = AddRect(form.GetNode(), "Round", {{}, {}, Anchor::kTop});
-  AddHoldBar(form, top);
-  AddBossBars(form, top);
-  AddBanner(form, top);
+  Node& bottom = AddRect(form.GetNode(), "Objective", {{}, {}, Anchor::kBottom});
+  AddHoldBar(form, bottom);
+  AddBossBars(form, bottom);
+  AddBanner(form, AddRect(form.GetNode(), "Round", {{}, {}, Anchor::kTop}));
 }
 
 }  // namespace ringfall

@@ -1,4 +1,5 @@
 #include "battle/pickups/items.h"
+#include "battle/projectiles/scene_laser_ctrl.h"
 #include "battle/rounds/enemy_show_hint.h"
 #include "battle/world/world_test.h"
 #include "battle/zones/hold_area_ctrl.h"
@@ -137,6 +138,23 @@ TEST_F(EndingsTest, TheBossHintEndsWithTheGame) {
   StartAtRound(kBoss);
   Game().GameOver();
   EXPECT_TRUE(All<EnemyShowHint>().empty());
+}
+
+TEST_F(EndingsTest, NoHazardLaserFollowsThePlayerHome) {
+  for (const bool lost : {false, true}) {
+    StartQuietRound();
+    Game().SpownSceneLaser();
+    RunSeconds(2.5f);
+    Game().SpownSceneLaser();
+    ASSERT_EQ(All<SceneLaserCtrl>().size(), 2u) << "one is sinking and one is aiming";
+    if (lost) {
+      Game().GameOver();
+      Game().BackHome();
+    } else {
+      GoHome();
+    }
+    EXPECT_TRUE(All<SceneLaserCtrl>().empty()) << lost;
+  }
 }
 
 TEST_F(EndingsTest, AReviveKeepsTheBossHintAndTheBossButBreaksItsShield) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/projectiles/player_bullet_ctrl.h"
 #include "battle/projectiles/scene_laser_ctrl.h"
 #include "battle/projectiles/sht_spd_laser.h"
@@ -114,6 +116,31 @@ TEST_F(ProjectilesTest, TheHazardLaserCanBeDodgedAndClearsItsWayWithoutReward) {
   EXPECT_FALSE(enemy);
   EXPECT_TRUE(Game().AllEnemyBullet.empty());
   EXPECT_TRUE(Game().AllExpItem.empty());
+}
+
+TEST_F(ProjectilesTest, WithTheUpgradeABallKillFiresAtTheNearestOtherEnemy) {
+  for (const bool upgraded : {false, true}) {
+    StartStillRound([&](PlayerData& run) { run.ExtraUpgrads[UpgradeType::HitEnBlt] = upgraded; });
+    const auto victim = SpawnDummy(8), far = SpawnDummy(11), near = SpawnDummy(6);
+    victim->KilledByPlayerBall();
+    RunSeconds(0.5f);
+    const float damage = upgraded ? Player().GetAtrbValue(PlayerAtrbType::WpDmg) : 0;
+    EXPECT_EQ(near->CurHP(), kDummyHP - damage);
+    EXPECT_EQ(far->CurHP(), kDummyHP);
+  }
+}
+
+TEST_F(ProjectilesTest, WithTheUpgradeHalfOfTheEnemiesShotsAreHittable) {
+  for (const bool upgraded : {false, true}) {
+    StartStillRound(
+        [&](PlayerData& run) { run.ExtraUpgrads[UpgradeType::HitableEnBlt] = upgraded; });
+    for (int i = 0; i < 100; ++i) {
+      Game().ShowEnemyBlt({10, 8}, {}, 1, 1);
+      Game().ShowEnemyGBlt({10, 8}, kUp, 1, 1, 1);
+    }
+    const auto hittable = std::ranges::count_if(All<EnemyBltCtrl>(), &EnemyBltCtrl::CanHit);
+    EXPECT_NEAR(hittable, upgraded ? 100 : 0, upgraded ? 35 : 0);
+  }
 }
 
 }  // namespace

@@ -169,5 +169,15 @@ TEST_F(RoundsTest, TheEleventhSpawnCarriesExperienceWithTheUpgrade) {
   EXPECT_NEAR(PlaceOf(Marker()).y, Game().AllEnemy.at(0)->Position().y + 1.3f, 0.3f);
 }
 
+TEST_F(RoundsTest, AHintThatOutlastsItsRoundSpawnsNothing) {
+  StartQuietRound();
+  Game().CurWave->DoRoundOver();
+  Game().ShowAppenditemEnemy(Game().EnemyPfb(), {12, 0});
+  ASSERT_EQ(Game().AllEnShowHint.size(), 1u);
+  RunSeconds(2);
+  EXPECT_TRUE(Game().AllEnShowHint.empty());
+  EXPECT_TRUE(All<EnemyObj>().empty());
+}
+
 }  // namespace
 }  // namespace ringfall
