@@ -10,7 +10,6 @@
 #include "playtest/view.h"
 #include "ui/forms/game_form.h"
 #include "ui/forms/game_over_form.h"
-#include "ui/forms/gm_form.h"
 #include "ui/ui_mgr.h"
 
 namespace ringfall::playtest {
@@ -83,7 +82,7 @@ void Chronicle::FollowScreen() {
     m_ScreenOpened = Clock::RealNow();
     m_Seen.insert(screen);
   }
-  if (UIMgr::GMForm->m_Panel->IsActiveInHierarchy()) m_Seen.insert("debug");
+  if (DebugPanelIsOpen()) m_Seen.insert("debug");
 
   const GameOverForm& results = *UIMgr::GameOverForm;
   const bool counting =

@@ -16,6 +16,12 @@ constexpr int kStickFinger = 6, kJumpFinger = 7;
 // In canvas units.
 constexpr float kStickTravel = 100;
 
+// The share of glances at which the thumbs just carry on, so that timing is a person's and not a
+// machine's.
+constexpr float kHesitation = 0.4f;
+// After this long at one zone, it minds danger half as much.
+constexpr float kPatienceSeconds = 60;
+
 constexpr size_t kMostPickupsMinded = 12;
 constexpr float kExpWorth = 2.5f, kHealWorth = 25;
 // How hard each kind of goal pulls.
@@ -103,8 +109,11 @@ void ChooseGoal(Situation& situation) {
 
 void Fighter::Fight() {
   Situation situation{m_Sight.Glance(), SeePickups(), SeeZone()};
+  m_ZoneSeconds = situation.zone ? m_ZoneSeconds + Sight::kGlanceSeconds : 0;
+  situation.caution = 1 / (1 + m_ZoneSeconds / kPatienceSeconds);
   ChooseGoal(situation);
-  const Move move = PlanMove(situation, m_Direction);
+  const bool hesitates = m_Random.Value() < kHesitation;
+  const Move move = hesitates ? Move{m_Direction} : PlanMove(situation, m_Direction);
   m_Direction = move.direction;
 
   PushStick(move.action == Move::Action::Drop ? kDown.XY() : kRight.XY() * move.direction);

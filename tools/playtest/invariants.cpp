@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "battle/progression/const.h"
 #include "content/world/arena_plan.h"
 #include "enemies/bosses/enemy_boss_obj.h"
 #include "engine/host/prefs.h"
+#include "engine/time/clock.h"
 #include "playtest/view.h"
 
 namespace ringfall::playtest {
@@ -58,14 +60,23 @@ Complaint CheckRules() {
       return fmt::format("{} is at level {}", ToString(atrb.Type), atrb.Lv);
     }
   }
+  return std::nullopt;
+}
+
+Complaint ArenaCheck::Check() {
+  if (m_PhysicsSteps == Clock::PhysicsSteps()) return std::nullopt;
+  m_PhysicsSteps = Clock::PhysicsSteps();
+  const std::vector<Handle<Node>> strays = std::exchange(m_Strays, {});
   for (const Handle<EnemyObj>& enemy : Game().AllEnemy) {
     if (!enemy.IsAlive() || enemy->IsDead()) continue;
+    const Handle<Node> node = enemy->GetNode();
     const bool boss = dynamic_cast<EnemyBossObj*>(enemy.Get());
-    if (Complaint complaint = CheckWithin(enemy->GetNode(), boss ? kBossRoom : kArena)) {
-      return complaint;
-    }
+    const Complaint complaint = CheckWithin(*node, boss ? kBossRoom : kArena);
+    if (!complaint) continue;
+    if (std::ranges::count(strays, node) > 0) return complaint;
+    m_Strays.push_back(node);
   }
-  return CheckWithin(robot.GetNode(), kArena);
+  return CheckWithin(Robot().GetNode(), kArena);
 }
 
 Complaint CheckPlaces() { return CheckPlacesBelow(Scene::Current().Root()); }

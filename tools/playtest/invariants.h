@@ -2,16 +2,30 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
 
 // What must hold in every state of the game. Each check returns what is wrong, if anything.
 namespace ringfall::playtest {
 
 using Complaint = std::optional<std::string>;
 
-// Coins, points and hit points, and that the robot and the enemies are in the arena. Cheap.
+// Coins, points, levels and hit points.
 Complaint CheckRules();
 // That every node of the scene is at a real place.
 Complaint CheckPlaces();
+
+// Checks that the robot and the enemies stay in the arena. The brood of a big enemy may hatch in a
+// wall or the floor, and has until the next physics step to come out.
+class ArenaCheck {
+ public:
+  Complaint Check();
+
+ private:
+  int64_t m_PhysicsSteps = 0;
+  std::vector<engine::Handle<engine::Node>> m_Strays;
+};
 
 // Checks that what the game saves reads back as it was meant.
 class SaveCheck {

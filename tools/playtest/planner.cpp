@@ -83,6 +83,7 @@ class Rehearsal {
  private:
   bool IsBall() const { return !m_Grounded && m_Charges > 0; }
   void Add(float score) { m_Score += score * m_Weight; }
+  void Fear(float score) { Add(score * m_Situation.caution); }
 
   bool Begin(Action action) {
     if (action == Action::None) return true;
@@ -129,7 +130,7 @@ class Rehearsal {
   bool Near(const Threat& threat, float gap) {
     const bool harmless = IsBall() && threat.kind != Kind::Shot && threat.kind != Kind::Warning;
     if (threat.kind == Kind::Charge || threat.kind == Kind::Warning) {
-      if (!harmless) Add(kInAnnouncedPath * kStep * Clamp01(1 - 2 * gap / kSafeGap));
+      if (!harmless) Fear(kInAnnouncedPath * kStep * Clamp01(1 - 2 * gap / kSafeGap));
       return false;
     }
     if (harmless) {
@@ -137,9 +138,9 @@ class Rehearsal {
       return gap < kSureBounce;
     }
     const float closeness = 1 - gap / kSafeGap;
-    Add(kCloseShave * kStep * closeness * closeness);
+    Fear(kCloseShave * kStep * closeness * closeness);
     if (gap >= 0) return false;
-    Add(kHurt);
+    Fear(kHurt);
     return true;
   }
 

@@ -37,6 +37,8 @@ struct Situation {
   // The place to stand that it heads for, and what each unit nearer to it is worth.
   Vec2 goal;
   float urgency = 0;
+  // The weight of danger against all gains.
+  float caution = 1;
 };
 
 // Imagines the next second for a few dozen ways of moving, with a rough model of the robot's run,

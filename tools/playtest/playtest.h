@@ -49,6 +49,7 @@ class Playtest {
   GameDriver m_Driver;
   Chronicle m_Chronicle;
   StuckWatch m_StuckWatch;
+  ArenaCheck m_ArenaCheck;
   SaveCheck m_SaveCheck;
   StateHash m_Hash;
   Outcome m_Outcome;

@@ -4,6 +4,7 @@
 #include "playtest/spending.h"
 #include "playtest/view.h"
 #include "ui/forms/game_over_form.h"
+#include "ui/forms/gm_form.h"
 #include "ui/forms/guide_form.h"
 #include "ui/forms/home_form.h"
 #include "ui/forms/pause_form.h"
@@ -22,6 +23,9 @@ constexpr float kReadingSeconds = 0.7f;
 }  // namespace
 
 void SteadyPlayer::Act() {
+  if (DebugPanelIsOpen() && !MsgChackBox::IsShown()) {
+    return m_Driver.Tap(UIMgr::GMForm->GetNode().Find("Toggle"));
+  }
   if (ShouldFight()) return m_Fighter.Fight();
   m_Fighter.Rest();
   if (TutorialStep() >= 0 && !MsgChackBox::IsShown()) return FollowTutorial(m_Driver);

@@ -22,10 +22,10 @@ namespace {
 // the player is trying to leave, and for a whole round.
 constexpr double kMoment = 3, kShow = 15, kScreen = 90, kRound = 900;
 
-// The debug form is no way on, and nor is running about between rounds.
+// Running about between rounds is no way on. Nor is the debug form, unless its panel is in the way.
 bool CanPressAnything() {
   return std::ranges::any_of(ReachableControls(), [](const Control* control) {
-    return dynamic_cast<const Button*>(control) && !IsDebugControl(*control);
+    return dynamic_cast<const Button*>(control) && (DebugPanelIsOpen() || !IsDebugControl(*control));
   });
 }
 

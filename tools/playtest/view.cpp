@@ -82,6 +82,8 @@ std::vector<Control*> ReachableControls() {
 
 bool CanReach(const Control& control) { return Canvas::Current().CanReach(control); }
 
+bool DebugPanelIsOpen() { return UIMgr::GMForm->m_Panel->IsActiveInHierarchy(); }
+
 bool IsDebugControl(const Control& control) { return control.GetNode().TryGetAbove<GMForm>(); }
 
 }  // namespace ringfall::playtest

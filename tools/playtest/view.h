@@ -32,6 +32,7 @@ std::string ObjectiveName();
 // The controls that a finger could work now.
 std::vector<Control*> ReachableControls();
 bool CanReach(const Control& control);
+bool DebugPanelIsOpen();
 bool IsDebugControl(const Control& control);
 
 }  // namespace ringfall::playtest
