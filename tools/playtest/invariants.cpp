@@ -11,6 +11,13 @@
 #include "engine/host/prefs.h"
 #include "engine/time/clock.h"
 #include "playtest/view.h"
+#include "ui/forms/game_form.h"
+#include "ui/forms/game_over_form.h"
+#include "ui/forms/home_form.h"
+#include "ui/forms/pause_form.h"
+#include "ui/forms/random_cards_form.h"
+#include "ui/forms/shop_form.h"
+#include "ui/ui_mgr.h"
 
 namespace ringfall::playtest {
 namespace {
@@ -60,6 +67,22 @@ Complaint CheckRules() {
       return fmt::format("{} is at level {}", ToString(atrb.Type), atrb.Lv);
     }
   }
+  return std::nullopt;
+}
+
+Complaint CheckScreens() {
+  const int open = UIMgr::HomeForm->IsOpen() + UIMgr::GameForm->IsOpen() +
+                   UIMgr::GameOverForm->IsOpen() + UIMgr::ShopForm->IsOpen();
+  if (open > 1) return "another screen is open beneath " + ScreenName();
+  const bool cards = UIMgr::RandomCardsForm->IsOpen();
+  if ((cards || UIMgr::PauseForm->IsOpen()) && !UIMgr::GameForm->IsOpen()) {
+    return "the cards or the pause form have outlasted their game";
+  }
+  if (cards && Robot().IsDead()) return "cards are dealt to a dead player";
+  const bool fight = ObjectiveRuns() || std::ranges::any_of(Game().AllEnemy, [](const auto& enemy) {
+                       return enemy.IsAlive() && !enemy->IsDead();
+                     });
+  if (fight && (cards || UIMgr::HomeForm->IsOpen())) return "a fight is on behind " + ScreenName();
   return std::nullopt;
 }
 

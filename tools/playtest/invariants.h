@@ -13,6 +13,8 @@ using Complaint = std::optional<std::string>;
 
 // Coins, points, levels and hit points.
 Complaint CheckRules();
+// That the screens which replace each other are not open together, and no fight is on behind one.
+Complaint CheckScreens();
 // That every node of the scene is at a real place.
 Complaint CheckPlaces();
 

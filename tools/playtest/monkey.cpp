@@ -23,8 +23,9 @@ constexpr CallBackStatus kLateAnswers[] = {CallBackStatus::CALL_SUCCESS,
 // Every such seed runs with the debug form.
 constexpr uint64_t kDebugSeeds = 4;
 
-// Mean seconds between two of each.
-constexpr float kRestartEvery = 60, kPauseEvery = 40, kStallEvery = 30, kResizeEvery = 60;
+// Mean seconds between two of each. Some launches are brief, and others last through several games.
+constexpr float kRestartEvery[] = {15, 60, 200};
+constexpr float kPauseEvery = 40, kStallEvery = 30, kResizeEvery = 60;
 constexpr float kLanguageEvery = 90, kAdvertAnswerEvery = 3;
 constexpr float kFranticTouchEvery = 0.08f, kCuriousTouchEvery = 0.7f;
 
@@ -107,7 +108,7 @@ Vec2 Monkey::Aim() {
   if (Chance(0.25f)) return OneOf(m_Fingers).at;
   if (TutorialStep() >= 0 && Chance(0.3f)) return TutorialHoleCenter();
   // Or it would pause every round away.
-  if (InArena() && Chance(0.9f)) {
+  if (InArena() && !DebugPanelIsOpen() && Chance(0.9f)) {
     return Chance(0.5f) ? Stick().KeyPressPoint() : JumpButtonCenter();
   }
   const std::vector<Control*> controls = ReachableControls();
@@ -134,7 +135,7 @@ void Monkey::Meddle() {
   if (Every(kResizeEvery)) SetScreenSize(OneOf(kScreens));
   if (Every(kLanguageEvery)) Locale::Select(m_Random.Int(0, std::ssize(Locale::Available())));
   if (Every(kPauseEvery)) PauseApplication();
-  if (Every(kRestartEvery)) RestartAnywhere();
+  if (Every(m_RestartEvery)) RestartAnywhere();
   if (Every(kStallEvery)) m_Driver.frameSeconds = 1;
 }
 
@@ -142,7 +143,7 @@ void Monkey::Meddle() {
 void Monkey::PauseApplication() {
   m_Driver.App().SetPaused(true);
   m_Driver.RunFrames(m_Random.Int(0, 5));
-  if (Chance(0.2f)) return RestartAnywhere();
+  if (Chance(0.1f)) return RestartAnywhere();
   m_Driver.App().SetPaused(false);
 }
 
@@ -150,6 +151,7 @@ void Monkey::Restart(const std::function<void()>& prepare) {
   m_Sensible.Rest();
   m_Fingers = {};
   m_MoodEnds = m_StepBegan = 0;
+  m_RestartEvery = OneOf(kRestartEvery);
   m_Driver.settings.seed = m_Random.Next();
   m_Driver.settings.screenSize = OneOf(kScreens);
   m_Driver.sdk.locale = OneOf(std::array{"0", "1", ""});
@@ -186,7 +188,7 @@ std::string Monkey::LateRunSave() {
   for (const UpgradeType upgrade : kSpecialUpgrades) run.ExtraUpgrads[upgrade] = Chance(0.4f);
   run.SetLevelByAtrb();
   run.SkillPoints = m_Random.Int(0, 6);
-  run.PlayerHP = m_Random.Int(1, 30);
+  run.PlayerHP = Chance(0.4f) ? 1 : m_Random.Int(1, 30);
   run.EnumToStr();
   return save.ToJson();
 }

@@ -55,6 +55,7 @@ class Monkey : public Player {
   std::array<Finger, 2> m_Fingers;
   Mood m_Mood = Mood::Curious;
   bool m_Stutters = false;
+  float m_RestartEvery = 0;
   // In the running application's real time.
   double m_MoodEnds = 0;
   double m_StepBegan = 0;

@@ -104,6 +104,7 @@ void Playtest::AfterFrame() {
   }
   m_Chronicle.AfterFrame();
   Complain(CheckRules());
+  Complain(CheckScreens());
   Complain(m_ArenaCheck.Check());
 
   m_Uninspected += std::min(m_Driver.frameSeconds, Clock::kLongestFrame);
