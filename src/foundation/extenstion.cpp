@@ -46,8 +46,12 @@ Sequence DOStartEnd(Disc& disc, float start, float end, float dur) {
 }
 
 Task NumbersDOText(Text& text, int64_t value, float /*dur*/) {
-  for (int64_t i = 0; i <= value; ++i) {
-    text.SetText(std::to_string(i));
+  if (value < 0) co_return;
+  // The results screen has no way out while it counts.
+  constexpr int64_t kMostSteps = 240;
+  const int64_t stride = (value - 1) / kMostSteps + 1;
+  for (int64_t left = value - value % stride; left >= 0; left -= stride) {
+    text.SetText(std::to_string(value - left));
     co_await NextFrame();
   }
 }

@@ -49,7 +49,8 @@ Tween DOEnd(Disc& disc, float end, float dur);
 Sequence DOStartEnd(Line& line, Vec3 start, Vec3 end, float dur);
 Sequence DOStartEnd(Disc& disc, float start, float end, float dur);
 
-// Counts from 0 up to `value`, one number a frame however long `dur` is.
+// Counts from 0 up to `value`, one number a frame however long `dur` is. Toward a value in the
+// hundreds or more it skips numbers, so that no count takes more than a few seconds.
 Task NumbersDOText(Text& text, int64_t value, float dur);
 
 // Throws on an empty list.

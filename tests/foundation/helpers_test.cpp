@@ -129,6 +129,11 @@ TEST_F(Helpers, ACountShowsOneNumberAFrame) {
     RunFrames(1);
   }
   EXPECT_EQ(shown, (Lines{"0", "1", "2", "3"}));
+
+  const Task longCount = Extenstion::NumbersDOText(text, 9999, 9);
+  RunSeconds(5);
+  EXPECT_TRUE(longCount.IsComplete());
+  EXPECT_EQ(text.GetText(), "9999");
 }
 
 TEST_F(Helpers, LayersMatchByName) {

@@ -12,12 +12,6 @@ using namespace ringfall::playtest;
 
 constexpr int kFault = 1, kBadCommandLine = 2;
 
-// The run reports errors itself, and the chatter of a debug launch would bury them.
-class QuietLog : public engine::LogHandler {
-  void Write(engine::LogLevel, std::string_view, const engine::Object*) override {}
-  void WriteException(const std::exception&, const engine::Object*) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -25,8 +19,6 @@ int main(int argc, char** argv) {
   if (argc == 2 && command[1] == "--help") return std::fputs(kUsage, stdout) < 0;
   // What was printed must survive a crash.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  static QuietLog quiet;
-  engine::Log::SetHandler(&quiet);
   try {
     const Options options = Options::Parse(std::span(command).subspan(1));
     const Outcome outcome = Playtest(options).Run();

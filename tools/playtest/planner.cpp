@@ -24,6 +24,8 @@ constexpr float kBodyRadius = 0.2f, kBallRadius = 0.5f;
 constexpr float kBounceSpeed = 12, kShieldSpeed = 15;
 constexpr float kShieldCharges = 4;
 constexpr float kChargesPerSecond = 2;
+// A target at the very edge of the range may be a misjudged one beyond it.
+constexpr float kRangeMargin = 0.3f;
 constexpr float kReach = Arena::kHalfWidth - 0.3f;
 
 // Scores: for an event, or for each second of a state.
@@ -64,7 +66,7 @@ class Rehearsal {
     m_MostCharges = robot.BallCharges().MaxNum;
     m_RunSpeed = robot.MoveSpeed();
     m_JumpSpeed = robot.JumpForce();
-    m_GunRange = robot.GetAtrbValue(PlayerAtrbType::WpFireRange);
+    m_GunRange = robot.GetAtrbValue(PlayerAtrbType::WpFireRange) - kRangeMargin;
     m_PickupRange = Game().PlayerCfg.PickupRange;
   }
 

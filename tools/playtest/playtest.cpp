@@ -18,6 +18,12 @@ namespace {
 constexpr double kInspectionSeconds = 0.5;
 constexpr double kCensusSeconds = 600;
 
+// The run reports errors itself, and the chatter of a debug launch would bury them.
+class QuietLog : public LogHandler {
+  void Write(LogLevel, std::string_view, const Object*) override {}
+  void WriteException(const std::exception&, const Object*) override {}
+} quietLog;
+
 std::string MakeTemporaryFolder() {
   std::string path = std::filesystem::temp_directory_path() / "ringfall-playtest-XXXXXX";
   if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
@@ -49,6 +55,7 @@ Playtest::Playtest(Options options)
       m_Options.dataDir.empty() ? MakeTemporaryFolder() : m_Options.dataDir;
   m_Driver.frameSeconds = 1.f / static_cast<float>(m_Options.fps);
   m_Driver.afterFrame = [this] { AfterFrame(); };
+  Log::SetHandler(&quietLog);
   Log::SetObserver([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) Complain(std::string(line));
   });
@@ -57,6 +64,7 @@ Playtest::Playtest(Options options)
 Playtest::~Playtest() {
   m_Driver.Quit();
   Log::SetObserver({});
+  Log::SetHandler(nullptr);
   std::error_code ignored;
   if (m_Options.dataDir.empty()) std::filesystem::remove_all(m_Driver.settings.dataFolder, ignored);
 }
