@@ -23,4 +23,4 @@ endforeach()
 
 add_custom_target(ringfall_assets ALL DEPENDS ${asset_outputs})
 add_dependencies(ringfall_assets ringfall_sounds)
-install(DIRECTORY ${asset_dir} DESTINATION .)
+install(DIRECTORY ${asset_dir} DESTINATION . MESSAGE_NEVER)

@@ -34,8 +34,11 @@ read -r -t 30 number <display || fail "the X server did not start"
 export DISPLAY=:$number
 
 expect_refusal "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
-cp "$game" without_assets
-expect_refusal "assets/" ./without_assets
+cp "$game" copy
+expect_refusal "assets/" ./copy
+cp -r "$(dirname "$game")/assets" .
+sed -i 's/"PickupRange"/"Misspelt"/' assets/config/ScriptableOjbs/Config/PlayerCfg.json
+expect_refusal "PlayerCfg.json: PickupRange" ./copy
 
 # No sound driver has this name, so the game finds no device.
 ALSOFT_DRIVERS=none timeout --kill-after 10 90 "$game" >"$log" 2>&1 &

@@ -53,6 +53,35 @@ TEST_F(NodeTest, StepsRunInOrderFromCreationToDestruction) {
   EXPECT_THROW(Template::Load("Test/Missing"), AssetError);
 }
 
+// Takes its parent along, and leaves something behind both there and in the scene.
+class Spiteful : public Component {
+ public:
+  explicit Spiteful(std::string* text) : m_Text(text) {}
+
+ private:
+  void OnDestroy() override {
+    Node& parent = *GetNode().Parent();
+    parent.Destroy();
+    parent.AddChild("Stillborn").Add<Diary>(m_Text, 's');
+    Scene::Current().Root().AddChild("Heir").Add<Diary>(m_Text, 'h');
+  }
+
+  std::string* m_Text;
+};
+
+TEST_F(NodeTest, DestroyStepMayDestroyAndCreate) {
+  std::string diary;
+  Node& parent = AddNode();
+  parent.Add<Diary>(&diary, 'p');
+  parent.AddChild("Child").Add<Spiteful>(&diary).GetNode().Destroy();
+  RunFrames(2);
+  EXPECT_EQ(diary,
+            "p:create p:on p:start p:frame h:create h:on p:off p:gone+children h:start h:frame ");
+  EXPECT_EQ(scene.TakeCensus().nodes, 1u);
+  scene.Root().Find("Heir").Destroy();
+  RunFrames(1);
+}
+
 TEST_F(NodeTest, HalfTurnMirrorsChildrenAndReparentingKeepsThePose) {
   Node& parent = AddNode({10, 0});
   Node& child = parent.AddChild("Child", {1, 2});

@@ -172,6 +172,33 @@ TEST_F(TimeTest, SequenceKeepsItsOrderInLongFramesAndEndsWithItsOwner) {
   EXPECT_EQ(seen, (std::vector<float>{1, 2}));
 }
 
+TEST_F(TimeTest, KilledSequenceTakesItsMembersAlongEvenWhileTimeStandsStill) {
+  Node& node = AddNode();
+  const Tween move = MoveTo(node, {1, 0}, 1);
+  const Tween sequence = Sequence(node).Append(move);
+  RunFrames(1);
+  EXPECT_TRUE(move.IsRunning());
+  Clock::SetTimeScale(0);
+  sequence.Kill();
+  RunFrames(1);
+  EXPECT_FALSE(move.IsRunning());
+  EXPECT_EQ(scene.TakeCensus().tweens, 0u);
+}
+
+TEST_F(TimeTest, TweenThatDestroysItsOwnerEndsAllOfThatOwnersWork) {
+  Node& node = AddNode();
+  bool reached = false;
+  Tween move = MoveTo(node, {1, 0}, 0).OnUpdate([&] { node.Destroy(); });
+  move.OnComplete([] { FAIL(); });
+  ScaleTo(node, 2, 1).OnUpdate([] { FAIL(); });
+  Timer::After(node, 0.1f, [] { FAIL(); });
+  AfterWait(AddNode(), Completion(move), &reached);
+  RunSeconds(1);
+  EXPECT_FALSE(reached);
+  const Scene::Census left = scene.TakeCensus();
+  EXPECT_EQ(left.tasks + left.tweens + left.timers, 0u);
+}
+
 TEST_F(TimeTest, PathKeepsAnEvenPaceAndLoopedShakesStayNearHome) {
   Node& walker = AddNode();
   Node& shaker = AddNode({5, 5});

@@ -55,11 +55,6 @@ void StateMachine::SetFlag(std::string_view flag, bool value) {
   m_Flags[FlagIndex(flag)].value = value;
 }
 
-bool StateMachine::Flag(std::string_view flag) const {
-  const auto known = std::ranges::find(m_Flags, flag, &NamedFlag::name);
-  return known != m_Flags.end() && known->value;
-}
-
 void StateMachine::Trigger(std::string_view trigger) {
   std::erase_if(m_Triggers, [&](const PendingTrigger& pending) { return pending.name == trigger; });
   m_Triggers.push_back({std::string(trigger), Clock::Frames()});

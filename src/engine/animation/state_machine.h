@@ -61,7 +61,6 @@ class StateMachine : public ClipRunner {
 
   // Flags and triggers that no transition names are allowed, and do nothing.
   void SetFlag(std::string_view flag, bool value);
-  bool Flag(std::string_view flag) const;
   void Trigger(std::string_view trigger);
   std::string_view CurrentState() const { return ClipName(); }
 

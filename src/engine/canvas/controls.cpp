@@ -54,7 +54,7 @@ void Toggle::JoinGroup(ToggleGroup& group) {
 }
 
 void Toggle::OnPointerClick(const Pointer&) {
-  if (!m_On || !m_Group || m_Group->allowNone) SetOn(!m_On);
+  if (!m_On || !m_Group) SetOn(!m_On);
 }
 
 void Toggle::ShowMark() const {

@@ -44,13 +44,8 @@ class Button : public Control {
 
 class Toggle;
 
-// Toggles of which at most one is ticked.
+// Toggles of which at most one is ticked. A tap on that one leaves it ticked.
 class ToggleGroup : public Component {
- public:
-  // Otherwise a tap on the ticked toggle leaves it ticked.
-  bool allowNone = false;
-
- private:
   friend class Toggle;
   std::vector<Handle<Toggle>> m_Members;
 };

@@ -53,7 +53,7 @@ Tween Body::MoveTo(Vec2 position, float seconds) {
 }
 
 void Body::Advance(float gravity) {
-  if (m_Type == BodyType::Static || !m_Simulated || IsDestroyed()) return;
+  if (!m_Simulated || IsDestroyed()) return;
   const float height = GetNode().Position().y;
   const bool placed = std::exchange(m_KnownHeight, height) != height;
   const bool launched = std::exchange(m_VelocityIsFresh, false);

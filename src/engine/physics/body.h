@@ -8,7 +8,6 @@
 namespace engine {
 
 enum class BodyType {
-  Static,
   Kinematic,  // goes only where code puts it, and nothing pushes it
   Dynamic,
 };

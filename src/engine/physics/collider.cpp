@@ -12,11 +12,6 @@ void Collider::SetKind(ColliderKind kind) {
   if (m_Serial) PhysicsWorld::Current().RefreshKind(*this);
 }
 
-void Collider::SetOffset(Vec2 offset) {
-  m_Local.center = offset;
-  m_Resized = true;
-}
-
 void Collider::SetLocalShape(const Shape& local) {
   m_Local = local;
   m_Resized = true;
@@ -52,11 +47,11 @@ bool Collider::MayMeet(const Collider& other) const {
 CircleCollider::CircleCollider(ColliderKind kind, float radius, Vec2 offset)
     : Collider(kind, Shape::Circle(offset, radius)) {}
 
-void CircleCollider::SetRadius(float radius) { SetLocalShape(Shape::Circle(Offset(), radius)); }
+void CircleCollider::SetRadius(float radius) {
+  SetLocalShape(Shape::Circle(LocalShape().center, radius));
+}
 
 BoxCollider::BoxCollider(ColliderKind kind, Vec2 size, Vec2 offset)
     : Collider(kind, Shape::Box(offset, size)) {}
-
-void BoxCollider::SetSize(Vec2 size) { SetLocalShape(Shape::Box(Offset(), size)); }
 
 }  // namespace engine

@@ -25,9 +25,6 @@ class Collider : public Component {
  public:
   ColliderKind Kind() const { return m_Kind; }
   void SetKind(ColliderKind kind);
-  // The shape's centre in the node's space.
-  Vec2 Offset() const { return m_Local.center; }
-  void SetOffset(Vec2 offset);
 
   // The shape where the node is now.
   const Shape& WorldShape() const {
@@ -84,7 +81,6 @@ class BoxCollider : public Collider {
   BoxCollider(ColliderKind kind, Vec2 size, Vec2 offset = {});
 
   Vec2 Size() const { return (LocalShape().halfX + LocalShape().halfY) * 2; }
-  void SetSize(Vec2 size);
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class PhysicsWorld : public Service {
 
   void SetGravity(float gravity) { m_Gravity = gravity; }
   void LetLayersMeet(int a, int b);
+  LayerMask LayersMeeting(int layer) const { return m_Layers[layer].meets; }
   static void Ignore(Collider& collider, Collider& other, bool ignore);
 
   void Add(Body& body) { m_Bodies.push_back(&body); }

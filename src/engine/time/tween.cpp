@@ -9,7 +9,7 @@
 
 namespace engine {
 
-struct Tween::State {
+struct Tween::State : std::enable_shared_from_this<State> {
   struct Member {
     std::shared_ptr<State> tween;
     float start;
@@ -22,6 +22,11 @@ struct Tween::State {
   }
   // For the runner, which leaves a sequence's members to their sequence.
   bool IsRunning() const { return !isMember && IsAlive(); }
+  // A member that its sequence has left behind will never move again.
+  bool WillGoOn() const {
+    const auto above = sequence.lock();
+    return IsAlive() && (!isMember || (above && above->WillGoOn()));
+  }
 
   // Shows the tween as it is `elapsed` seconds after it was made.
   void Seek(double elapsed) {
@@ -60,6 +65,7 @@ struct Tween::State {
 
   void Adopt(const std::shared_ptr<State>& tween, float start) {
     tween->isMember = true;
+    tween->sequence = weak_from_this();
     members.push_back({tween, start});
     duration = std::max(duration, start + tween->delay + tween->duration);
   }
@@ -77,6 +83,7 @@ struct Tween::State {
   Apply apply;
   std::function<void()> onUpdate, onComplete;
   bool ended = false, complete = false, isMember = false;
+  std::weak_ptr<State> sequence;
 
   // Only a sequence has members.
   std::vector<Member> members;
@@ -127,7 +134,7 @@ Tween Tween::KillOn(CancelToken token) const {
   return *this;
 }
 
-bool Tween::IsRunning() const { return m_State && m_State->IsAlive(); }
+bool Tween::IsRunning() const { return m_State && m_State->WillGoOn(); }
 bool Tween::IsComplete() const { return m_State && m_State->complete; }
 
 void Tween::Kill() const {
@@ -154,9 +161,9 @@ Sequence& Sequence::Join(const Tween& tween) {
 }
 
 void TweenRunner::Run() {
-  if (Clock::Delta() == 0) return;
+  // The pass runs while time stands still too, since it also drops the tweens that were killed.
   RunPass([](Tween::State& tween) {
-    if (tween.isMember) return;
+    if (tween.isMember || Clock::Delta() == 0) return;
     if (!Guarded([&] { tween.Seek(Clock::Now() - tween.madeAt); })) tween.ended = true;
   });
 }

@@ -1,0 +1,74 @@
+// What a whole frame of a crowded battle costs, beside what Box2D alone would take for its bodies.
+// The aims, within one run of a release build: HeavyFrame/1 takes at most 4 times as long as
+// BareBox2D/1, and HeavyFrame/2 at most 2.7 times as long as HeavyFrame/1.
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "box2d_replay.h"
+#include "engine/render/draw_list.h"
+#include "heavy_battle.h"
+
+namespace ringfall {
+namespace {
+
+constexpr int kRecordedSteps = 600;
+
+// Adds to a counter that is reported as its mean over the iterations.
+void Tally(benchmark::State& state, const char* name, double amount) {
+  benchmark::Counter& counter = state.counters[name];
+  counter.flags = benchmark::Counter::kAvgIterations;
+  counter.value += amount;
+}
+
+// A physics step, the rules, tweens, clips and the draw list. Replacing what died is timed too, and
+// the counters show how much is alive at the ends of the frames.
+void HeavyFrame(benchmark::State& state) {
+  HeavyBattle battle(state.range(0));
+  DrawList list;
+  // The first one also draws the art into the atlas.
+  BuildDrawList(Scene::Current(), list);
+  for (auto _ : state) {
+    battle.RunFrame();
+    BuildDrawList(Scene::Current(), list);
+
+    const HeavyBattle::Counts alive = battle.Alive();
+    Tally(state, "enemies", alive.enemies);
+    Tally(state, "bullets", alive.bullets);
+    Tally(state, "items", alive.items);
+    Tally(state, "triangles", list.indices.size() / 3);
+  }
+  if (const std::string flaw = battle.Flaw(); !flaw.empty()) state.SkipWithError(flaw.c_str());
+}
+
+// The colliders of that same battle on their recorded paths. Only setting the velocities and the
+// step are timed, not making and freeing bodies.
+void BareBox2D(benchmark::State& state) {
+  ColliderRecording recording;
+  {
+    HeavyBattle battle(state.range(0));
+    for (int i = 0; i < kRecordedSteps; ++i) {
+      battle.RunFrame();
+      recording.AddStep();
+    }
+    if (const std::string flaw = battle.Flaw(); !flaw.empty()) state.SkipWithError(flaw.c_str());
+  }
+
+  std::optional<Box2DReplay> replay;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!replay || replay->IsOver()) replay.emplace(recording);
+    replay->Cast();
+    Tally(state, "bodies", replay->Bodies());
+    Tally(state, "moving", replay->MovingBodies());
+    Tally(state, "contacts", replay->Contacts());
+    state.ResumeTiming();
+    replay->Step();
+  }
+}
+
+BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBox2D)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ringfall
