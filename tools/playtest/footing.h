@@ -14,7 +14,8 @@ inline constexpr float kStandHeight = 0.7f;
 
 // The top of the highest platform, or else of the floor, at or below the point.
 inline float GroundBelow(Vec2 point) {
-  constexpr float kOverhang = 0.2f, kSlack = 0.05f;
+  // The robot stands for as long as any part of its feet does.
+  constexpr float kOverhang = 0.301f, kSlack = 0.05f;
   float ground = Arena::kFloorTop;
   for (const Arena::Platform& platform : Arena::kPlatforms) {
     if (point.x > platform.left - kOverhang && point.x < platform.right + kOverhang &&
