@@ -25,11 +25,13 @@ TEST(WholeGame, TheSameSeedGivesTheSameRun) {
   }
 }
 
+// Now and then the first hold zone appears right on the starting spot, and carries a seed further.
 TEST(WholeGame, StandingStillLosesByRoundFour) {
-  for (const uint64_t seed : {2, 3, 4}) {
-    const Outcome outcome = Play({.player = Idle, .seed = seed, .games = 1, .minutes = 10});
-    EXPECT_LT(outcome.roundsWon, 4) << "with seed " << seed;
+  int survivors = 0;
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    survivors += Play({.player = Idle, .seed = seed, .games = 1, .minutes = 10}).roundsWon >= 4;
   }
+  EXPECT_LE(survivors, 1);
 }
 
 // Which seeds get through changes with every change to the tuning, so one of a few will do.
@@ -50,7 +52,9 @@ TEST(WholeGame, PlaysAtOtherFrameRates) {
 
 class WholeGameMonkey : public testing::TestWithParam<uint64_t> {};
 
-TEST_P(WholeGameMonkey, BreaksNothing) { Play({.player = Monkey, .seed = GetParam(), .minutes = 5}); }
+TEST_P(WholeGameMonkey, BreaksNothing) {
+  Play({.player = Monkey, .seed = GetParam(), .minutes = 5});
+}
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameMonkey, testing::Range<uint64_t>(1, 5));
 

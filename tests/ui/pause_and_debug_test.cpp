@@ -86,6 +86,11 @@ TEST_F(DebugFormTest, ChangesThePlayerAndSkipsOnlyToARealRound) {
   Cheat("Hurt");
   Cheat("Heal");
   EXPECT_EQ(Player().CurHP(), 7);
+  RunSeconds(1);  // until the player can be hurt again
+  Game().PauseGame();
+  Cheat("Hurt");
+  EXPECT_EQ(Player().CurHP(), 7);
+  UIMgr::PauseForm->OnResumeClick();
   for (const char* text : {"", "0", "-3", "2x", "1.5"}) {
     SkipTo(text);
     ASSERT_TRUE(Game().IsGameRunning() && Game().RoundNum() == 1) << text;

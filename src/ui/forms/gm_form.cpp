@@ -6,6 +6,7 @@
 #include "battle/player/player_ctrl.h"
 #include "battle/rounds/game_mgr.h"
 #include "ui/forms/game_form.h"
+#include "ui/forms/pause_form.h"
 #include "ui/forms/player_assets_form.h"
 #include "ui/ui_mgr.h"
 
@@ -68,7 +69,8 @@ void GMForm::AddPlayerHP() {
 }
 
 void GMForm::SubPlayerHP() {
-  if (InGame()) Game().CurPlayerObj().TakeDmg(kDamage, kDamageFromX);
+  // A death under the pause form would leave that form over the results.
+  if (InGame() && !UIMgr::PauseForm->IsOpen()) Game().CurPlayerObj().TakeDmg(kDamage, kDamageFromX);
 }
 
 }  // namespace ringfall
