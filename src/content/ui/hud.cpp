@@ -8,10 +8,10 @@ namespace ringfall {
 namespace {
 
 // In the order of the special upgrades' kinds.
-constexpr const char* kSpecialIcons[] = {"icons/special_pierce",         "icons/special_ball_shot",
-                                         "icons/special_more_heal",      "icons/special_more_exp",
-                                         "icons/special_bounce_bullets", "icons/special_magnet",
-                                         "icons/special_crouch_fire"};
+constexpr const char* kSpecialIcons[] = {"icons/upgrade_pierce",         "icons/upgrade_ball_shot",
+                                         "icons/upgrade_more_heal",      "icons/upgrade_more_exp",
+                                         "icons/upgrade_bounce_bullets", "icons/upgrade_magnet",
+                                         "icons/upgrade_crouch_fire"};
 
 // Deeper than the green of healing, so that the number on it stands out.
 constexpr Color kHealthColor = Color::Rgb(0x17B877);
