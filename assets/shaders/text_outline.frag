@@ -11,8 +11,8 @@ uniform float _OutlineWidth;
 
 in vec4 v_Color;
 in vec3 v_UvAndBleach;
-// The glyph's own rectangle in the texture: its minimum in xy and its maximum in zw.
-flat in vec4 v_Channels;
+// The glyph's own rectangle in texels: its minimum in xy and its maximum in zw.
+in vec4 v_Channels;
 out vec4 o_Color;
 
 // As in font.cpp, which also says what a glyph's texel holds.
@@ -24,9 +24,9 @@ void main() {
   float texelsPerPixel = length(dFdx(uv) * size);
 
   // Beyond the margin around its rectangle lie other glyphs.
-  float margin = texture(u_Texture, v_Channels.xy).g * 255.0;
-  vec2 room = (margin - 1.5) / size;
-  vec4 texel = texture(u_Texture, clamp(uv, v_Channels.xy - room, v_Channels.zw + room));
+  float margin = texture(u_Texture, v_Channels.xy / size).g * 255.0;
+  float room = margin - 1.5;
+  vec4 texel = texture(u_Texture, clamp(uv * size, v_Channels.xy - room, v_Channels.zw + room) / size);
 
   float away = (1.0 - texel.r) * 255.0 / kNearnessPerTexel;
   float width = min(_OutlineWidth * u_PixelsPerUnit * texelsPerPixel, margin - 1.0 - 0.5 * texelsPerPixel);

@@ -185,7 +185,6 @@ TEST_F(RenderTest, RecoversWhenOneFrameOverflowsTheSpriteTexture) {
   });
   Shoot();
   const float ink = Ink();
-  const uint64_t version = Atlas::Sprites().Version();
 
   AddNode()
       .Add<Sketch>([](Painter& painter) {
@@ -196,8 +195,49 @@ TEST_F(RenderTest, RecoversWhenOneFrameOverflowsTheSpriteTexture) {
       })
       .additive = true;
   Shoot();
-  EXPECT_NE(Atlas::Sprites().Version(), version);
+  EXPECT_LT(Atlas::Sprites().Detail(), 1);
   EXPECT_NEAR(Ink(), ink, ink * 0.03f);
+}
+
+TEST_F(RenderTest, AFullAtlasDropsWhatIsOutOfSightAndKeepsItsSize) {
+  Atlas atlas(10);
+  const int height = atlas.Height();
+  const auto add = [&](int side) {
+    return atlas.Add(side, side, [](int, int) { return PackedColor(); });
+  };
+  std::vector<Atlas::PictureRef> shown, passing;
+  for (int frame = 0; frame < 600; ++frame) {
+    atlas.BeginFrame();
+    for (const auto& picture : shown) ASSERT_TRUE(atlas.Use(picture)) << frame;
+    (frame % 100 == 0 ? shown : passing).push_back(add(5 + frame * 37 % 90));
+  }
+  EXPECT_EQ(atlas.Height(), height);
+  EXPECT_FALSE(atlas.Use(passing.front()));
+
+  std::vector<int> covered(Atlas::kWidth * height);
+  for (const auto& picture : atlas.Pictures()) {
+    const Atlas::Region& at = picture->region;
+    ASSERT_LE(at.x + at.width, Atlas::kWidth);
+    for (int i = 0; i < at.width * at.height; ++i) {
+      ASSERT_EQ(covered.at((at.y + i / at.width) * Atlas::kWidth + at.x + i % at.width)++, 0);
+    }
+  }
+}
+
+TEST_F(RenderTest, AZoomRasterisesOnlyTheSizeAtWhichItEnds) {
+  SetScreenSize({1280, 720});
+  float half = 40;
+  AddNode().Add<Sketch>([&](Painter& painter) {
+    painter.DrawSprite(Sprite::Load("ui/pause"), {{-half, -half}, {half, half}}, kRed);
+  });
+  DrawList list;
+  const auto picturesAfter = [&](int frames) {
+    for (int i = 0; i < frames; ++i) BuildDrawList(scene, list);
+    return Atlas::Sprites().Pictures().size();
+  };
+  const size_t before = picturesAfter(1);
+  for (; half < 100; half *= 1.1f) EXPECT_EQ(picturesAfter(1), before);
+  EXPECT_EQ(picturesAfter(30), before + 1);
 }
 
 TEST_F(RenderTest, OutlineHasItsWidthAndShowsNoNeighbouringGlyph) {
@@ -205,7 +245,7 @@ TEST_F(RenderTest, OutlineHasItsWidthAndShowsNoNeighbouringGlyph) {
   float growth = kWidth;
   Bounds stem;
   Drawable& letter = interface.Add<Sketch>([&](Painter& painter) {
-    const Font::Glyph glyph = Font::Prepare('I', Font::Weight::Bold, kSize);
+    const Font::Glyph glyph = Font::Prepare('I', Font::Weight::Bold, kSize, true);
     for (char32_t neighbour : U"WM#@H") Font::Prepare(neighbour, Font::Weight::Bold, kSize);
     stem = {glyph.quad.min * kSize, glyph.quad.max * kSize};
     const float texels = glyph.uv.Size().x / stem.Size().x;

@@ -9,6 +9,7 @@
 #include "content/world/arena_plan.h"
 #include "enemies/bosses/enemy_boss_obj.h"
 #include "engine/host/prefs.h"
+#include "engine/render/draw_list.h"
 #include "engine/time/clock.h"
 #include "playtest/view.h"
 #include "ui/forms/game_form.h"
@@ -103,6 +104,21 @@ Complaint ArenaCheck::Check() {
 }
 
 Complaint CheckPlaces() { return CheckPlacesBelow(Scene::Current().Root()); }
+
+Complaint CheckDrawing() {
+  DrawList list;
+  BuildDrawList(Scene::Current(), list);
+  const auto isSound = [](const DrawVertex& vertex) {
+    return std::isfinite((vertex.position + vertex.uv).Length());
+  };
+  if (!std::ranges::all_of(list.vertices, isSound) ||
+      !std::ranges::all_of(list.materialVertices, isSound, &MaterialVertex::base)) {
+    return "a vertex is no number";
+  }
+  if (list.indices.empty()) return "nothing is drawn";
+  if (std::ranges::max(list.indices) >= list.vertices.size()) return "an index has no vertex";
+  return std::nullopt;
+}
 
 void SaveCheck::Accept() {
   m_Run = Prefs::Read(Const::SaveData);

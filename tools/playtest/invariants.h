@@ -17,6 +17,8 @@ Complaint CheckRules();
 Complaint CheckScreens();
 // That every node of the scene is at a real place.
 Complaint CheckPlaces();
+// That the scene can be drawn: every vertex is a number, and every index has its vertex.
+Complaint CheckDrawing();
 
 // Checks that the robot and the enemies stay in the arena. The brood of a big enemy may hatch in a
 // wall or the floor, and has until the next physics step to come out.

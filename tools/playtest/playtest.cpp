@@ -124,6 +124,7 @@ void Playtest::AfterFrame() {
 void Playtest::Inspect() {
   m_Hash.AddGame();
   Complain(CheckPlaces());
+  Complain(CheckDrawing());
   Complain(m_SaveCheck.Check());
   if (const Complaint verdict = m_StuckWatch.Check(std::exchange(m_Uninspected, 0))) {
     m_Outcome.stuck = true;

@@ -112,13 +112,12 @@ class Text : public MeshGraphic {
     float size = 0, pixelsPerUnit = 0;
     Font::Weight weight{};
     Align horizontal{}, vertical{};
-    bool wrap = false;
+    bool wrap = false, outlined = false;
     uint64_t textureVersion = 0;
 
     bool operator==(const Look&) const = default;
   };
   Look CurrentLook() const;
-  void AddGlyphs(Mesh& mesh) const;
 
   std::string m_Text;
   float m_PixelsPerUnit = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/graphics.h"
 #include "engine/canvas/text_layout.h"
+#include "engine/render/material.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ float RoundScaleUp(float scale) {
   constexpr float kRoundingSlack = 0.01f;
   return std::exp2(std::ceil(steps - kRoundingSlack) / kScaleStepsPerDoubling);
 }
+
+bool IsOutlined(const Text& text) { return text.material && !text.material->shader.empty(); }
 
 float ShareBefore(Align align) {
   return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f;
@@ -53,7 +56,14 @@ void Text::Draw(Painter& painter) {
 }
 
 Text::Look Text::CurrentLook() const {
-  return {size, m_PixelsPerUnit, weight, horizontal, vertical, wrap, Font::TextureVersion()};
+  return {size,
+          m_PixelsPerUnit,
+          weight,
+          horizontal,
+          vertical,
+          wrap,
+          IsOutlined(*this),
+          Font::TextureVersion()};
 }
 
 bool Text::IsMeshOutdated() const { return m_MeshLook != CurrentLook(); }
@@ -61,15 +71,6 @@ bool Text::IsMeshOutdated() const { return m_MeshLook != CurrentLook(); }
 void Text::FillMesh(Mesh& mesh) {
   mesh.texture = Mesh::Texture::Glyphs;
   m_MeshLook = CurrentLook();
-  AddGlyphs(mesh);
-  if (!IsMeshOutdated()) return;
-  // The glyph texture filled up on the way and dropped the first ones.
-  m_MeshLook = CurrentLook();
-  mesh.vertices.clear();
-  AddGlyphs(mesh);
-}
-
-void Text::AddGlyphs(Mesh& mesh) const {
   const Bounds box = Rect().LocalBounds();
   const TextLayout layout = TextLayout::Fit(m_Text, weight, size, box.Size(), wrap);
   const float top = box.max.y - (box.Size().y - layout.Extent().y) * ShareBefore(vertical);
@@ -77,7 +78,8 @@ void Text::AddGlyphs(Mesh& mesh) const {
   for (const TextLayout::Line& line : layout.lines) {
     pen.x = box.min.x + (box.Size().x - line.width * layout.size) * ShareBefore(horizontal);
     for (const char32_t character : line.characters) {
-      const Font::Glyph glyph = Font::Prepare(character, weight, layout.size * m_PixelsPerUnit);
+      const Font::Glyph glyph =
+          Font::Prepare(character, weight, layout.size * m_PixelsPerUnit, m_MeshLook.outlined);
       if (glyph.quad.Size().x > 0) {
         const Bounds quad{pen + glyph.quad.min * layout.size, pen + glyph.quad.max * layout.size};
         AddQuad(mesh, quad, glyph.uv, color);

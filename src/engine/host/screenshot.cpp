@@ -47,14 +47,14 @@ class PictureTarget {
 }  // namespace
 
 Pixels Photograph(Scene& scene) {
+  EnsureContext();
+  Renderer renderer;
   DrawList list;
   BuildDrawList(scene, list);
-  EnsureContext();
   const PictureTarget target(list.size);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error(fmt::format("cannot draw {} by {} pixels", list.size.x, list.size.y));
   }
-  Renderer renderer;
   renderer.Draw(list);
   return renderer.ReadPixels();
 }

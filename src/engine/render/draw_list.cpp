@@ -13,13 +13,14 @@ namespace {
 
 // Anything fainter changes no pixel.
 constexpr float kFaintest = 0.002f;
-constexpr int kMostAttempts = 8;
+// After so many attempts at one frame, an atlas that still drops pictures is told to make room.
+constexpr int kAttemptsToSettle = 5;
+constexpr int kMostAttempts = 4 * kAttemptsToSettle;
 
-// Returns whether the atlas has kept its pictures since `version`. One that overflows although it
-// has just started over cannot hold this frame, so its pictures are made coarser.
-bool HeldItsPictures(Atlas& atlas, uint64_t version, int& overflows) {
+// Returns whether the atlas has kept its pictures since `version`.
+bool HeldItsPictures(Atlas& atlas, uint64_t version, int attempt) {
   if (atlas.Version() == version) return true;
-  if (++overflows > 2) atlas.SetDetail(atlas.Detail() / kRasterStep);
+  if (attempt % kAttemptsToSettle == 0) atlas.MakeRoom();
   return false;
 }
 
@@ -130,17 +131,14 @@ class SceneWalker : public Service {
 
 void BuildDrawList(Scene& scene, DrawList& list) {
   Atlas &sprites = Atlas::Sprites(), &glyphs = Atlas::Glyphs();
-  if (list.size != ScreenSize()) {
-    sprites.SetDetail(1);
-    glyphs.SetDetail(1);
-  }
-  // An atlas that starts over midway spoils what was drawn before, so the frame is built again.
-  int spriteOverflows = 0, glyphOverflows = 0;
-  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+  sprites.BeginFrame();
+  glyphs.BeginFrame();
+  // A picture that is dropped midway may have been drawn already, so the frame is built again.
+  for (int attempt = 1; attempt < kMostAttempts; ++attempt) {
     const uint64_t spriteVersion = sprites.Version(), glyphVersion = glyphs.Version();
     scene.GetService<SceneWalker>().Build(scene, list);
-    const bool spritesHeld = HeldItsPictures(sprites, spriteVersion, spriteOverflows);
-    if (HeldItsPictures(glyphs, glyphVersion, glyphOverflows) && spritesHeld) return;
+    const bool spritesHeld = HeldItsPictures(sprites, spriteVersion, attempt);
+    if (HeldItsPictures(glyphs, glyphVersion, attempt) && spritesHeld) return;
   }
 }
 

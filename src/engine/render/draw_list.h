@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,6 +26,9 @@ struct DrawVertex {
   Vec2 uv;
   // How far the texture's own colours give way to white.
   float bleach = 0;
+  // How many pixels lie between it and each side of its quad: two opposite ones, then the other
+  // two. The last pixel before a side fades out.
+  std::array<float, 4> clearance{1, 1, 1, 1};
 };
 
 // What a material's own shader gets.

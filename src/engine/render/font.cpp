@@ -32,6 +32,8 @@ constexpr float kFakeBold = 0.025f;
 // The room left for an outline, as a share of the font size and at most in texels.
 constexpr float kMarginShare = 0.28f;
 constexpr int kWidestMargin = 24;
+// Without an outline, just enough to keep the neighbours out of the filtering.
+constexpr int kPlainMargin = 2;
 // Nearness drops by this much with each texel. text_outline.frag undoes it.
 constexpr int kNearnessPerTexel = 8;
 
@@ -129,11 +131,17 @@ std::vector<int16_t> MeasureNearness(const FT_Bitmap& bitmap, int margin) {
   return nearness;
 }
 
-Glyph Rasterise(const Source& source, Weight weight, int size) {
+// A blank has no picture.
+struct Prepared {
+  Glyph glyph;
+  Atlas::PictureRef picture;
+};
+
+Prepared Rasterise(const Source& source, Weight weight, int size, bool outlined) {
   Glyph glyph{source.advance};
   FT_Set_Pixel_Sizes(source.face, 0, size);
   if (FT_Load_Glyph(source.face, source.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP))
-    return glyph;
+    return {glyph};
   const FT_GlyphSlot slot = source.face->glyph;
   if (weight == Weight::Bold && !(source.face->style_flags & FT_STYLE_FLAG_BOLD)) {
     const FT_Pos growth = std::lround(size * kFakeBold * 64);
@@ -141,12 +149,13 @@ Glyph Rasterise(const Source& source, Weight weight, int size) {
     FT_Outline_Translate(&slot->outline, -growth / 2, -growth / 2);
   }
   const FT_Bitmap& bitmap = slot->bitmap;
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || !bitmap.width || !bitmap.rows) return glyph;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) || !bitmap.width || !bitmap.rows) return {glyph};
 
-  const int margin = std::min(static_cast<int>(size * kMarginShare) + 2, kWidestMargin);
+  const int margin = std::min(kPlainMargin + (outlined ? static_cast<int>(size * kMarginShare) : 0),
+                              kWidestMargin);
   const std::vector<int16_t> nearness = MeasureNearness(bitmap, margin);
   const int stride = bitmap.width + 2 * margin;
-  const Vec2 cell = Atlas::Glyphs().Add(stride, bitmap.rows + 2 * margin, [&](int x, int y) {
+  const auto picture = Atlas::Glyphs().Add(stride, bitmap.rows + 2 * margin, [&](int x, int y) {
     const int row = bitmap.rows + 2 * margin - 1 - y;  // bitmaps run downward
     return PackedColor{static_cast<uint8_t>(std::min<int>(nearness[row * stride + x], 255)),
                        static_cast<uint8_t>(margin), 0,
@@ -156,10 +165,10 @@ Glyph Rasterise(const Source& source, Weight weight, int size) {
   // The quad takes in one empty texel all round, or it would cut off the filtered edge.
   const Vec2 extent(bitmap.width + 2, bitmap.rows + 2);
   const Vec2 corner(slot->bitmap_left - 1, slot->bitmap_top + 1 - extent.y);
-  const Vec2 texel = cell + Vec2(margin - 1, margin - 1);
+  const Vec2 texel = picture->Corner() + Vec2(margin - 1, margin - 1);
   glyph.quad = {corner / size, (corner + extent) / size};
   glyph.uv = {texel, texel + extent};
-  return glyph;
+  return {glyph, picture};
 }
 
 }  // namespace
@@ -168,20 +177,20 @@ float Advance(char32_t character, Weight weight) { return Find(character, weight
 
 bool Has(char32_t character) { return Find(character, Weight::Regular).index != 0; }
 
-Glyph Prepare(char32_t character, Weight weight, float pixels) {
-  struct Prepared {
-    Glyph glyph;
-    uint64_t version = 0;
-  };
+Glyph Prepare(char32_t character, Weight weight, float pixels, bool outlined) {
   static std::unordered_map<uint64_t, Prepared> prepared;
 
   const int size = RasterSize(pixels);
-  Prepared& entry = prepared[uint64_t{character} << 32 | size << 1 | (weight == Weight::Bold)];
-  if (entry.version != TextureVersion()) {
-    entry.glyph = Rasterise(Find(character, weight), weight, size);
-    entry.version = TextureVersion();
+  const uint64_t key =
+      uint64_t{character} << 32 | size << 2 | outlined << 1 | (weight == Weight::Bold);
+  auto found = prepared.find(key);
+  if (found == prepared.end() ||
+      (found->second.picture && !Atlas::Glyphs().Use(found->second.picture))) {
+    found =
+        prepared.insert_or_assign(key, Rasterise(Find(character, weight), weight, size, outlined))
+            .first;
   }
-  return entry.glyph;
+  return found->second.glyph;
 }
 
 uint64_t TextureVersion() { return Atlas::Glyphs().Version(); }

@@ -20,7 +20,8 @@ float Advance(char32_t character, Weight weight);
 // Whether any of the fonts has the character.
 bool Has(char32_t character);
 // Makes sure the glyph is in the texture, sharp when the font size covers `pixels` on screen.
-Glyph Prepare(char32_t character, Weight weight, float pixels);
+// One that is to be outlined takes several times the room.
+Glyph Prepare(char32_t character, Weight weight, float pixels, bool outlined = false);
 // Changes whenever glyphs prepared earlier must be prepared again.
 uint64_t TextureVersion();
 

@@ -129,7 +129,7 @@ void Painter::DrawRibbon(std::span<const RibbonPoint> points) {
   for (const RibbonPoint& point : points) {
     const Vec3 world = m_Transform.Point(point.position);
     const Vec2 center = m_Projection.ToScreen(world);
-    if (!m_Projection.Sees(world.z)) continue;
+    if (!m_Projection.Sees(world.z) || !std::isfinite(center.x + center.y + point.width)) continue;
     if (!m_Ribs.empty() && NearlyEqual(m_Ribs.back().center, center)) continue;
     const float halfWidth = point.width / 2 * scale * m_Projection.PixelsPerUnit(world.z);
     m_Ribs.push_back({center, {halfWidth, 0}, Pack(point.color)});

@@ -139,7 +139,11 @@ void Painter::DrawPolyline(std::span<const Vec2> points, float width, bool close
 void Painter::StrokeAlongX(float from, float to, float width, bool roundCaps, Color color) {
   const float radius = width / 2;
   if (!Shows({{from, -radius}, {to, radius}}, 0, color)) return;
-  TraceBox({{from, -radius}, {to, radius}}, roundCaps ? radius : 0);
+  if (!roundCaps || radius * PixelsPerUnit() < kSmallestRounding) {
+    const Vec2 ends[] = {{from, 0}, {to, 0}};
+    return StrokePath(ends, width, false, color);
+  }
+  TraceBox({{from, -radius}, {to, radius}}, radius);
   FillPath(m_Path, color, Tessellator::Form::Convex);
 }
 

@@ -59,10 +59,12 @@ class Program {
   GLint m_Scales = -1;
 };
 
-// This context's copy of an atlas.
+// The texture of an atlas. The atlas keeps no copy of what it has handed over, so it starts over
+// for each new texture, and again for any older one that outlives it.
 class AtlasTexture {
  public:
-  explicit AtlasTexture(const Atlas& atlas) : m_Atlas(atlas) {
+  explicit AtlasTexture(Atlas& atlas) : m_Atlas(atlas) {
+    m_Atlas.StartOver();
     glGenTextures(1, &m_Id);
     Bind();
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
@@ -73,34 +75,35 @@ class AtlasTexture {
     }
   }
   AtlasTexture(const AtlasTexture&) = delete;
-  ~AtlasTexture() { glDeleteTextures(1, &m_Id); }
+  ~AtlasTexture() {
+    glDeleteTextures(1, &m_Id);
+    m_Atlas.StartOver();
+  }
 
   void Bind() const { glBindTexture(GL_TEXTURE_2D, m_Id); }
   int Height() const { return m_Height; }
 
-  // Copies only the pictures that are new.
+  // Takes the pictures that are new.
   void Update() {
     Bind();
-    if (m_Height != m_Atlas.Height() || m_Version != m_Atlas.Version()) {
+    if (m_Height != m_Atlas.Height()) {
       m_Height = m_Atlas.Height();
-      m_Version = m_Atlas.Version();
-      m_Copied = 0;
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Atlas::kWidth, m_Height, 0, GL_RGBA,
                    GL_UNSIGNED_BYTE, nullptr);
     }
-    for (const auto& [at, texels] : m_Atlas.Pictures().subspan(m_Copied)) {
+    for (const Atlas::PictureRef& picture : m_Atlas.Pictures()) {
+      if (picture->texels.empty()) continue;
+      const std::vector<PackedColor> texels = std::move(picture->texels);
+      const Atlas::Region& at = picture->region;
       glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, at.width, at.height, GL_RGBA, GL_UNSIGNED_BYTE,
                       texels.data());
     }
-    m_Copied = m_Atlas.Pictures().size();
   }
 
  private:
-  const Atlas& m_Atlas;
+  Atlas& m_Atlas;
   GLuint m_Id = 0;
   int m_Height = 0;
-  uint64_t m_Version = 0;
-  size_t m_Copied = 0;
 };
 
 // Buffers of DrawVertex or MaterialVertex, refilled in every frame.
@@ -116,8 +119,9 @@ class VertexStream {
     Attribute(0, 2, GL_FLOAT, offsetof(DrawVertex, position));
     Attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(DrawVertex, color));
     Attribute(2, 3, GL_FLOAT, offsetof(DrawVertex, uv));
-    if (std::is_same_v<Vertex, MaterialVertex>)
-      Attribute(3, 4, GL_FLOAT, offsetof(MaterialVertex, uv1));
+    constexpr bool kForMaterial = std::is_same_v<Vertex, MaterialVertex>;
+    Attribute(3, 4, GL_FLOAT,
+              kForMaterial ? offsetof(MaterialVertex, uv1) : offsetof(DrawVertex, clearance));
   }
   VertexStream(const VertexStream&) = delete;
   ~VertexStream() {

@@ -22,7 +22,8 @@ class Renderer {
   ~Renderer();
 
   // Clears the bound framebuffer and fills `list.size` pixels of it. The list must be the one that
-  // was built last, since building may move pictures within their textures.
+  // was built last, and after the renderer was made, since building may move pictures within their
+  // textures.
   void Draw(const DrawList& list);
   // What the last Draw drew. Call it before swapping buffers.
   Pixels ReadPixels() const;

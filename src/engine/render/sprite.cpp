@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "engine/host/assets.h"
 #include "engine/render/atlas.h"
@@ -21,6 +22,8 @@ struct Sprite::Entry {
     // The largest scale on screen for which it is used.
     float servesUpTo;
     Raster raster;
+    // The first and the last of the latest run of frames in which it was wanted but missing.
+    int64_t missedSince = 0, missedUntil = 0;
   };
 
   std::string name, svg;
@@ -33,18 +36,23 @@ namespace {
 
 // Limits on a raster's longer side and on its area, in texels.
 constexpr float kSmallestSide = 8;
-constexpr float kLargestSide = 2000;
+constexpr float kLargestSide = Atlas::kLargestSide - 4;  // less padding and rounding
 constexpr float kLargestArea = 1000 * 1000;
 // A raster of more texels than this is rather shown a little enlarged than made twice as costly.
 constexpr float kCostlyArea = 300 * 300;
 constexpr float kCostlyStretch = 1.2f;
+// While the camera zooms, a sprite passes through many sizes. So a raster of more texels than this
+// is made only once it has been wanted for some frames, if another size can stand in until then.
+constexpr float kSlowArea = 120 * 120;
+constexpr int kFramesToWait = 6;
+constexpr int kFurthestStandIn = 3;
 // Marks a picture of nothing but gradients, which gains nothing from being rasterised larger.
 constexpr std::string_view kSoftMark = "data-soft=";
 
 // A large raster is drawn as a grid of tiles if that leaves out enough, as inside a ring.
 constexpr int kSmallestTile = 32;
 constexpr int kMostTilesAcross = 16;
-constexpr float kWorthTiling = 0.8f;
+constexpr float kWorthTiling = 0.85f;
 
 float ReadLength(const Sprite::Entry& entry, std::string_view key) {
   const size_t at = entry.svg.find(fmt::format(" {}=\"", key));
@@ -120,15 +128,19 @@ std::vector<Atlas::Region> Tile(const Bitmap& bitmap, const Atlas::Region& used)
   const int columns = std::clamp(used.width / kSmallestTile, 1, kMostTilesAcross);
   const int rows = std::clamp(used.height / kSmallestTile, 1, kMostTilesAcross);
   std::vector<Atlas::Region> tiles;
+  int area = 0;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const int x = used.width * column / columns, y = used.height * row / rows;
       const Atlas::Region tile{used.x + x, used.y + y, used.width * (column + 1) / columns - x,
                                used.height * (row + 1) / rows - y};
-      if (bitmap.Trim(tile).width > 0) tiles.push_back(tile);
+      const Atlas::Region shown = bitmap.Trim(tile);
+      if (shown.width <= 0) continue;
+      tiles.push_back(shown);
+      area += shown.width * shown.height;
     }
   }
-  if (tiles.size() > kWorthTiling * rows * columns) return {used};
+  if (area > kWorthTiling * used.width * used.height) return {used};
   return tiles;
 }
 
@@ -136,17 +148,17 @@ Sprite::Raster Rasterise(const Sprite::Entry& entry, float scale) {
   Atlas& atlas = Atlas::Sprites();
   const Bitmap bitmap(entry, scale);
   const Atlas::Region used = bitmap.Trim(bitmap.Whole());
-  if (used.width <= 0) return {{}, atlas.Version()};
+  if (used.width <= 0) return {{}, atlas.Add(1, 1, [](int, int) { return PackedColor(); })};
 
   // One texel of padding all round keeps the neighbours out of the filtering.
-  const Vec2 corner = atlas.Add(used.width + 2, used.height + 2, [&](int x, int y) {
+  const Atlas::PictureRef picture = atlas.Add(used.width + 2, used.height + 2, [&](int x, int y) {
     return bitmap.At(used.x + x - 1, used.y + y - 1);
   });
-  const Vec2 toAtlas = corner + Vec2(1 - used.x, 1 - used.y);
+  const Vec2 toAtlas = picture->Corner() + Vec2(1 - used.x, 1 - used.y);
   const Vec2 extent = bitmap.Extent();
   const auto share = [&](Vec2 texel) { return Vec2(texel.x / extent.x, 1 - texel.y / extent.y); };
 
-  Sprite::Raster raster{{}, atlas.Version()};
+  Sprite::Raster raster{{}, picture};
   for (const Atlas::Region& tile : Tile(bitmap, used)) {
     const Vec2 lowerLeft(tile.x, std::min<float>(tile.y + tile.height, extent.y));
     const Vec2 upperRight(std::min<float>(tile.x + tile.width, extent.x), tile.y);
@@ -154,6 +166,29 @@ Sprite::Raster Rasterise(const Sprite::Entry& entry, float scale) {
         {{share(lowerLeft), share(upperRight)}, {lowerLeft + toAtlas, upperRight + toAtlas}});
   }
   return raster;
+}
+
+// Another size that is to be shown in this frame instead of making the missing one, or null.
+const Sprite::Raster* FindStandIn(Sprite::Entry& entry, int missing) {
+  // Slow rasters take turns, one to a frame.
+  static int64_t lastSlowFrame = 0;
+  const Atlas& atlas = Atlas::Sprites();
+  Sprite::Entry::Level& level = entry.levels[missing];
+  if (entry.size.x * entry.size.y * level.scale * level.scale < kSlowArea) return nullptr;
+
+  const int64_t frame = atlas.Frame();
+  if (std::exchange(level.missedUntil, frame) < frame - 1) level.missedSince = frame;
+  if (frame - level.missedSince < kFramesToWait || lastSlowFrame == frame) {
+    for (int distance = 1; distance <= kFurthestStandIn; ++distance) {
+      for (const int other : {missing + distance, missing - distance}) {
+        if (other < 0 || other >= std::ssize(entry.levels)) continue;
+        const Sprite::Raster& raster = entry.levels[other].raster;
+        if (atlas.Use(raster.picture)) return &raster;
+      }
+    }
+  }
+  lastSlowFrame = frame;
+  return nullptr;
 }
 
 }  // namespace
@@ -176,10 +211,9 @@ const Sprite::Raster& Sprite::Prepare(float scale) const {
   const float wanted = scale * atlas.Detail();
   auto level = m_Entry->levels.begin();
   while (level->servesUpTo < wanted && level + 1 != m_Entry->levels.end()) ++level;
-  if (level->raster.atlasVersion != atlas.Version()) {
-    level->raster = Rasterise(*m_Entry, level->scale);
-  }
-  return level->raster;
+  if (atlas.Use(level->raster.picture)) return level->raster;
+  const Raster* standIn = FindStandIn(*m_Entry, static_cast<int>(level - m_Entry->levels.begin()));
+  return standIn ? *standIn : level->raster = Rasterise(*m_Entry, level->scale);
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ struct Sprite::Raster {
   };
 
   std::vector<Piece> pieces;
-  uint64_t atlasVersion = 0;
+  Atlas::PictureRef picture;
 };
 
 }  // namespace engine

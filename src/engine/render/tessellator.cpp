@@ -149,7 +149,11 @@ void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
   UsePlainColor(2 * std::abs(Cross(middle.reach, middle.center - ribs[count / 2 - 1].center)) *
                 (count - 1));
 
-  // Each rib becomes four vertices: clear, solid, solid, clear.
+  // The quads reach half a pixel beyond the strip all round, and the shader fades their rim.
+  float length = 1, travelled = 0;
+  for (uint32_t i = 1; i < count && !closed; ++i) {
+    length += Distance(ribs[i - 1].center, ribs[i].center);
+  }
   const uint32_t base = NextVertex();
   Vec2 before = closed ? RightNormal(ribs.back().center, ribs.front().center) : Vec2();
   for (uint32_t i = 0; i < count; ++i) {
@@ -157,9 +161,9 @@ void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
     const uint32_t next = i + 1 < count ? i + 1 : 0;
     const bool continues = closed || next > 0;
     const Vec2 after = continues ? RightNormal(rib.center, ribs[next].center) : Vec2();
-    Vec2 fringe = Miter(before, after) / 2;
-    // The ends of an open strip get a fringe too.
-    const Vec2 onward = Vec2(-fringe.y, fringe.x) * (!continues ? 1 : !closed && i == 0 ? -1 : 0);
+    const Vec2 fringe = Miter(before, after) / 2;
+    const float overhang = !continues ? 1 : !closed && i == 0 ? -1 : 0;
+    const Vec2 center = rib.center + Vec2(-fringe.y, fringe.x) * overhang;
     before = after;
 
     // The strip's width here in pixels. A hairline keeps a width of one and fades instead.
@@ -167,15 +171,16 @@ void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
     const bool hairline = std::abs(width) < 1;
     const Vec2 reach = hairline ? fringe : width < 0 ? -rib.reach : rib.reach;
     const PackedColor color = hairline ? Fade(rib.color, std::abs(width)) : rib.color;
-    m_List->vertices.push_back(Plain(rib.center + onward - reach - fringe));
-    m_List->vertices.push_back(Plain(rib.center - onward - reach + fringe, color));
-    m_List->vertices.push_back(Plain(rib.center - onward + reach - fringe, color));
-    m_List->vertices.push_back(Plain(rib.center + onward + reach + fringe));
-
-    const uint32_t here = base + 4 * i, there = base + 4 * next;
-    if (!closed && (i == 0 || !continues)) Quad(here, here + 1, here + 2, here + 3);
+    const float across = std::max(std::abs(width), 1.f) + 1;
+    const float behind = closed ? 1 : travelled + (1 + overhang) / 2;
+    const float ahead = closed ? 1 : length - behind;
+    m_List->vertices.push_back(
+        {center - reach - fringe, color, kWhiteTexel, 0, {0, across, behind, ahead}});
+    m_List->vertices.push_back(
+        {center + reach + fringe, color, kWhiteTexel, 0, {across, 0, behind, ahead}});
     if (!continues) break;
-    for (uint32_t k = 0; k < 3; ++k) Quad(here + k, here + k + 1, there + k + 1, there + k);
+    Quad(base + 2 * i, base + 2 * i + 1, base + 2 * next + 1, base + 2 * next);
+    travelled += Distance(rib.center, ribs[next].center);
   }
 }
 

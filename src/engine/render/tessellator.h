@@ -14,7 +14,8 @@ Vec2 RightNormal(Vec2 from, Vec2 to);
 Vec2 Miter(Vec2 before, Vec2 after);
 
 // Writes shapes that are already in screen pixels into a draw list. Each edge gets a fringe, one
-// pixel wide, that fades to nothing: far cheaper than multisampling or a shader that knows shapes.
+// pixel wide, that fades to nothing: far cheaper than multisampling. A polygon's fringe is made of
+// triangles; a strip's is left to the shader, since thin triangles are slow to draw in software.
 class Tessellator {
  public:
   // A fan is a polygon that can be seen whole from its first point.
