@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <unordered_map>
 
 #include "engine/host/assets.h"
@@ -43,6 +44,35 @@ struct Source {
   float advance;
 };
 
+// Reads only what is asked for. Mapping a file, as the library would, soon brings all the megabytes
+// of the Chinese one into memory for the sake of a few hundred glyphs.
+class FontFile {
+ public:
+  // Returns null when it is missing, or not a font. The face must not outlive this object.
+  FT_Face Open(FT_Library library, const std::string& path) {
+    m_File = std::ifstream(path, std::ios::binary | std::ios::ate);
+    if (!m_File) return nullptr;
+    m_Stream = {.size = static_cast<unsigned long>(m_File.tellg()),
+                .descriptor = {.pointer = &m_File},
+                .read = Read};
+    const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &m_Stream};
+    FT_Face face = nullptr;
+    return FT_Open_Face(library, &source, 0, &face) ? nullptr : face;
+  }
+
+ private:
+  static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* bytes,
+                            unsigned long count) {
+    auto& file = *static_cast<std::ifstream*>(stream->descriptor.pointer);
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(offset));
+    return file.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count)).gcount();
+  }
+
+  std::ifstream m_File;
+  FT_StreamRec m_Stream{};
+};
+
 // The font files, each opened when a character first needs it.
 class Faces {
  public:
@@ -70,13 +100,13 @@ class Faces {
  private:
   FT_Face Open(Face which) {
     FT_Face& face = m_Faces[which];
-    if (!face && FT_New_Face(m_Library, Assets::FullPath(kFiles[which]).c_str(), 0, &face)) {
-      throw AssetError(std::string(kFiles[which]) + ": missing, or not a font");
-    }
+    if (!face) face = m_Files[which].Open(m_Library, Assets::FullPath(kFiles[which]));
+    if (!face) throw AssetError(std::string(kFiles[which]) + ": missing, or not a font");
     return face;
   }
 
   FT_Library m_Library = nullptr;
+  std::array<FontFile, kFaceCount> m_Files;
   std::array<FT_Face, kFaceCount> m_Faces{};
   std::unordered_map<char32_t, Source> m_Sources[2];
 };

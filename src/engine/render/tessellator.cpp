@@ -8,7 +8,9 @@ namespace {
 
 // A plain shape of fewer pixels than this joins a textured batch; a larger one is worth a draw
 // call of its own with the cheaper shader.
-constexpr float kSmallArea = 2500;
+constexpr float kSmallArea = 1000;
+// Pixels are shaded in blocks, so a shape costs as if it reached this much further all round.
+constexpr float kBlockSpill = 2.5f;
 // Keeps the tip of a very sharp corner within about three half widths.
 constexpr float kSharpestMiter = 0.22f;
 // Finding a mesh's outer edges takes quadratic time, so larger meshes go without a fringe.
@@ -61,8 +63,8 @@ void Tessellator::UseTexture(DrawBatch::Texture texture) {
   m_BatchOpen = true;
 }
 
-void Tessellator::UsePlainColor(float area) {
-  if (!m_BatchOpen || area > kSmallArea) UseTexture(DrawBatch::Texture::None);
+void Tessellator::UsePlainColor(float area, float perimeter) {
+  if (!m_BatchOpen || area + perimeter * kBlockSpill > kSmallArea) UseTexture(DrawBatch::Texture::None);
 }
 
 void Tessellator::Triangle(uint32_t a, uint32_t b, uint32_t c) {
@@ -89,7 +91,7 @@ void Tessellator::AddPolygon(std::span<const Vec2> points, PackedColor color, Fo
   const float inset = thickness / 2;
 
   // Each point becomes a solid vertex just inside it and a clear one just outside.
-  UsePlainColor(std::abs(doubleArea) / 2);
+  UsePlainColor(std::abs(doubleArea) / 2, perimeter);
   const uint32_t base = NextVertex();
   Vec2 before = RightNormal(points.back(), points.front());
   for (uint32_t i = 0; i < count; ++i) {
@@ -145,15 +147,11 @@ void Tessellator::ClipEars(std::span<const Vec2> points, float winding, uint32_t
 void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
   const auto count = static_cast<uint32_t>(ribs.size());
   if (count < 2) return;
-  const Rib& middle = ribs[count / 2];
-  UsePlainColor(2 * std::abs(Cross(middle.reach, middle.center - ribs[count / 2 - 1].center)) *
-                (count - 1));
+  float length = 0, travelled = 0;
+  for (uint32_t i = 1; i < count; ++i) length += Distance(ribs[i - 1].center, ribs[i].center);
+  UsePlainColor(2 * ribs[count / 2].reach.Length() * length, 2 * length);
 
   // The quads reach half a pixel beyond the strip all round, and the shader fades their rim.
-  float length = 1, travelled = 0;
-  for (uint32_t i = 1; i < count && !closed; ++i) {
-    length += Distance(ribs[i - 1].center, ribs[i].center);
-  }
   const uint32_t base = NextVertex();
   Vec2 before = closed ? RightNormal(ribs.back().center, ribs.front().center) : Vec2();
   for (uint32_t i = 0; i < count; ++i) {
@@ -173,7 +171,7 @@ void Tessellator::AddStrip(std::span<const Rib> ribs, bool closed) {
     const PackedColor color = hairline ? Fade(rib.color, std::abs(width)) : rib.color;
     const float across = std::max(std::abs(width), 1.f) + 1;
     const float behind = closed ? 1 : travelled + (1 + overhang) / 2;
-    const float ahead = closed ? 1 : length - behind;
+    const float ahead = closed ? 1 : length + 1 - behind;
     m_List->vertices.push_back(
         {center - reach - fringe, color, kWhiteTexel, 0, {0, across, behind, ahead}});
     m_List->vertices.push_back(

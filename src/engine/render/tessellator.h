@@ -52,7 +52,7 @@ class Tessellator {
 
  private:
   void UseTexture(DrawBatch::Texture texture);
-  void UsePlainColor(float area);
+  void UsePlainColor(float area, float perimeter);
   uint32_t NextVertex() const { return static_cast<uint32_t>(m_List->vertices.size()); }
   void Triangle(uint32_t a, uint32_t b, uint32_t c);
   void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
