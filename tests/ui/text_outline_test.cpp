@@ -21,8 +21,9 @@ class TextOutlineTest : public CanvasFixture {
 };
 
 TEST_F(TextOutlineTest, EnlargesEachQuadAroundItsGlyph) {
-  const Mesh plain = TextOf(AddOutlined(0)).CurrentMesh();
-  const Mesh& outlined = TextOf(AddOutlined(3)).CurrentMesh();
+  Text &without = TextOf(AddOutlined(0)), &with = TextOf(AddOutlined(3));
+  without.material = with.material;  // so that both use the same glyphs
+  const Mesh &plain = without.CurrentMesh(), &outlined = with.CurrentMesh();
   ASSERT_EQ(outlined.vertices.size(), 12u);
   for (size_t i = 0; i < 12; ++i) {
     const MeshVertex &before = plain.vertices[i], &after = outlined.vertices[i];

@@ -66,7 +66,9 @@ class AssetErrorWatch : public LogHandler {
 class WindowLoop {
  public:
   WindowLoop(const GlWindow& window, Application& application)
-      : m_Window(window), m_Application(application), m_Pacer(application.targetFrameRate, Now()) {}
+      : m_Window(window), m_Application(application), m_Pacer(application.targetFrameRate, Now()) {
+    m_Renderer.WarmUp();
+  }
 
   // Runs and draws one frame. Returns false once the player or the system has asked to quit.
   bool Turn() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 
 #include "engine/host/assets.h"
@@ -15,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kMaterialPasses = 2;
+constexpr char kPlain[] = "plain", kTextured[] = "textured";
 
 // One fragment shader of assets/shaders with the vertex shader that all of them share.
 class Program {
@@ -177,7 +179,7 @@ struct Renderer::State {
         .first->second;
   }
 
-  Program plain{"plain"}, textured{"textured"};
+  Program plain{kPlain}, textured{kTextured};
   std::map<std::string, Program> materialPrograms;
   AtlasTexture sprites{Atlas::Sprites()}, glyphs{Atlas::Glyphs()};
   VertexStream<DrawVertex> stream;
@@ -188,6 +190,24 @@ struct Renderer::State {
 Renderer::Renderer() : m_State(std::make_unique<State>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::WarmUp() {
+  constexpr Vec2 kSpeck{4, 4};
+  DrawList list{.size = kSpeck};
+  for (const Vec2 corner : {Vec2(), Vec2(kSpeck.x, 0), kSpeck}) {
+    list.materialVertices.push_back({{corner}});
+  }
+  for (const auto& file : std::filesystem::directory_iterator(Assets::FullPath("shaders"))) {
+    const std::string name = file.path().stem();
+    if (file.path().extension() != ".frag" || name == kPlain || name == kTextured) continue;
+    list.batches.push_back({DrawBatch::Texture::Glyphs,
+                            {{}, kSpeck},
+                            0,
+                            3,
+                            std::make_shared<Material>(Material{name})});
+  }
+  Draw(list);
+}
 
 void Renderer::Draw(const DrawList& list) {
   State& state = *m_State;

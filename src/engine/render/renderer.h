@@ -21,6 +21,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
+  // Draws a speck with each material shader, which the next Draw clears away. A driver compiles a
+  // shader when it is first used, and that would otherwise cost several frames in mid-play.
+  void WarmUp();
   // Clears the bound framebuffer and fills `list.size` pixels of it. The list must be the one that
   // was built last, and after the renderer was made, since building may move pictures within their
   // textures.
