@@ -189,7 +189,7 @@ TEST_F(EnemyTest, TurretsFireTheirPatternsInTurnAndFallSilentWhenKilled) {
     std::string name;
     std::vector<std::pair<int, int>> bulletsAndGrenades;
     float damage;
-  } cases[] = {{"EnemySpin", {{8, 0}, {0, 4}, {8, 0}}, 1}, {"EnemyTriGrn", {{0, 3}, {0, 3}}, 3}};
+  } cases[] = {{"EnemySpin", {{8, 0}, {0, 4}, {8, 0}}, 4}, {"EnemyTriGrn", {{0, 3}, {0, 3}}, 3}};
   Perch({0, 8});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

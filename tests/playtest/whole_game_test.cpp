@@ -25,21 +25,30 @@ TEST(WholeGame, TheSameSeedGivesTheSameRun) {
   }
 }
 
-// Now and then the first hold zone appears right on the starting spot, and carries a seed further.
-TEST(WholeGame, StandingStillLosesByRoundFour) {
-  int survivors = 0;
+// Round 4 pushes a zone away from any one spot, so no luck carries a seed past it.
+TEST(WholeGame, StandingStillPassesTheTutorialAndLosesByRoundFour) {
   for (uint64_t seed = 1; seed <= 6; ++seed) {
-    survivors += Play({.player = Idle, .seed = seed, .games = 1, .minutes = 10}).roundsWon >= 4;
+    SCOPED_TRACE(seed);
+    const Outcome outcome = Play({.player = Idle, .seed = seed, .games = 1, .minutes = 10});
+    EXPECT_TRUE(outcome.seen.contains("tutorial-12") && outcome.seen.contains("game-over"));
+    EXPECT_GE(outcome.roundsWon, 1);
+    EXPECT_LT(outcome.roundsWon, 4);
   }
-  EXPECT_LE(survivors, 1);
 }
 
 // Which seeds get through changes with every change to the tuning, so one of a few will do.
-TEST(WholeGame, AGoodPlayerBeatsBothBosses) {
+TEST(WholeGame, AGoodPlayerBeatsBothBossesWithNoHelpButTheReviveAndLosesInTheEnd) {
   constexpr int kSecondBossRound = 16;
   for (uint64_t seed = 1; seed <= 6; ++seed) {
-    const Options options{.seed = seed, .rounds = kSecondBossRound, .games = 2, .minutes = 60};
-    if (Play(options).roundsWon == kSecondBossRound) return;
+    SCOPED_TRACE(seed);
+    const Outcome outcome = Play({.seed = seed, .games = 1, .minutes = 40});
+    EXPECT_TRUE(outcome.seen.contains("game-over"));
+    std::vector<std::string> help;
+    for (const std::string& name : outcome.seen) {
+      if (name == "debug" || name.starts_with("advert-")) help.push_back(name);
+    }
+    EXPECT_EQ(help, std::vector<std::string>{"advert-RV_Revive"});
+    if (outcome.roundsWon >= kSecondBossRound) return;
   }
   FAIL() << "no seed got past the second boss";
 }

@@ -27,7 +27,7 @@ TEST_F(CardsTest, FirstTapPreviewsAndSecondTapBuys) {
   Shot("cards_selected");
   EXPECT_FALSE(Card(3).IsSelected());
   EXPECT_EQ(Card(0).m_Txt->GetText(), "Damage +1");
-  EXPECT_EQ(EffectOf(Card(0)), "Bullet damage 3.5 → 4");
+  EXPECT_EQ(EffectOf(Card(0)), "Bullet damage 3.2 → 3.6");
   EXPECT_EQ(Axis(WpDmg).SkilSubTxt->GetText(), "4");
   EXPECT_LT(Distance(CostIconFrom(Card(0)), {-410, 0}), 1);
   EXPECT_FALSE(CardBtn::expitem->m_X2Obj->IsActive());
@@ -45,7 +45,7 @@ TEST_F(CardsTest, EffectsShowNoRoundingNoise) {
   OpenCards({.levels = {{WpFireRange, 9}}});
   Card(0).SetState(WpFireRange, 1);
   RunFrames(1);
-  EXPECT_EQ(EffectOf(Card(0)), "Aiming range 8.55 → 9");
+  EXPECT_EQ(EffectOf(Card(0)), "Aiming range 9.45 → 10");
 }
 
 TEST_F(CardsTest, RefusesWhatTheLevelsDoNotAllow) {

@@ -55,7 +55,7 @@ TEST_F(HomeFormTest, TheShopLessonGivesAPoorPlayerAWholePrice) {
   const struct {
     int step, coins, coinsAfter;
     bool lesson;
-  } cases[] = {{11, 5, 5, false}, {12, 5, 25, true}, {14, 20, 20, true}, {15, 5, 5, false}};
+  } cases[] = {{11, 5, 5, false}, {12, 5, 15, true}, {14, 10, 10, true}, {15, 5, 5, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     LaunchWithCoins(c.coins, c.step);

@@ -40,7 +40,7 @@ class ShopFormTest : public MenuTest {
 };
 
 TEST_F(ShopFormTest, TheExactPriceBuysAStepWhenTheEffectEndsAndItIsKept) {
-  EnterWithCoins(20);
+  EnterWithCoins(10);
   Shot("shop");
   Press(Panel().m_GetBetterBtn);
   EXPECT_EQ(MsgChackBox::init->titleText->GetText(), "Unlock it sooner, at level 3?");
@@ -49,7 +49,7 @@ TEST_F(ShopFormTest, TheExactPriceBuysAStepWhenTheEffectEndsAndItIsKept) {
   RunSeconds(1);
   EXPECT_EQ(Shop().m_AnimTxt->GetText(), "3");
   EXPECT_EQ(MainVolume(), 0);
-  EXPECT_EQ(Profile().CoinNum, 20);
+  EXPECT_EQ(Profile().CoinNum, 10);
 
   AwaitEffect();
   EXPECT_EQ(MainVolume(), 1);
@@ -66,13 +66,13 @@ TEST_F(ShopFormTest, BuyingBeforeTheTextsFollowASelectionGoesByTheNewLevel) {
   const struct {
     int coins, level, coinsAfter;
     SkillThresholds after;
-  } cases[] = {{60, 1, 10, {4, 6, 10}}, {20, 1, 20, {4, 7, 10}}, {60, 2, 60, {4, 7, 10}}};
+  } cases[] = {{60, 1, 30, {4, 6, 10}}, {10, 1, 10, {4, 7, 10}}, {60, 2, 60, {4, 7, 10}}};
   sdk.ads = FakeSdk::Ads::Fail;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.coins << " coins, level " << c.level);
     EnterWithCoins(c.coins);
     Press(Panel().m_SkTogs[c.level]);
-    ASSERT_EQ(Panel().m_CoinNum->GetText(), "20");
+    ASSERT_EQ(Panel().m_CoinNum->GetText(), "10");
     Press(Panel().m_GetBetterBtn);
     EXPECT_EQ(MsgChackBox::IsShown(), c.level != 2);
     if (MsgChackBox::IsShown()) Answer(true);
@@ -99,23 +99,23 @@ TEST_F(ShopFormTest, TakesNoInputDuringTheEffectNotEvenFromAFingerDownBefore) {
   EXPECT_TRUE(Shop().IsOpen() && Panel().IsOn() && Panel().m_SkTogs[0]->IsOn());
   EXPECT_FALSE(MsgChackBox::IsShown());
   AwaitEffect();
-  EXPECT_EQ(Profile().CoinNum, 80);
+  EXPECT_EQ(Profile().CoinNum, 90);
   EXPECT_EQ(Thresholds(), (SkillThresholds{3, 7, 10}));
   EXPECT_EQ(MainVolume(), 1);
 }
 
 TEST_F(ShopFormTest, CoinsThatWentDuringTheEffectBuyNothing) {
-  EnterWithCoins(20);
+  EnterWithCoins(10);
   Press(Panel().m_GetBetterBtn);
   Answer(true);
-  PlayerServers::Init().SetCoin(19);
+  PlayerServers::Init().SetCoin(9);
   AwaitEffect();
-  EXPECT_EQ(Profile().CoinNum, 19);
+  EXPECT_EQ(Profile().CoinNum, 9);
   EXPECT_EQ(Thresholds(), (SkillThresholds{4, 7, 10}));
 }
 
 TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {
-  EnterWithCoins(19);
+  EnterWithCoins(9);
   Press(Panel().m_GetBetterBtn);
   sdk.ads = FakeSdk::Ads::Fail;
   Answer(true);
@@ -125,9 +125,9 @@ TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {
   Answer(true);
   Settle();
   EXPECT_FALSE(MsgChackBox::IsShown());
-  EXPECT_EQ(Counter(), "19");
+  EXPECT_EQ(Counter(), "9");
   RunSeconds(1.2f);
-  EXPECT_EQ(Counter(), "119");
+  EXPECT_EQ(Counter(), "109");
 }
 
 TEST_F(ShopFormTest, ACoinAdvertThatAnswersLateLeavesAnotherOfferOpen) {
@@ -159,9 +159,9 @@ TEST_F(ShopFormTest, TheLessonsLastTapLeadsToARealPurchase) {
 }
 
 TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
-  LaunchWithCoins(19);
+  LaunchWithCoins(9);
   EXPECT_FALSE(Home().m_RedDot->IsActive());
-  LaunchWithCoins(40);
+  LaunchWithCoins(20);
   EXPECT_TRUE(Home().m_RedDot->IsActive());
   EnterShop();
   EXPECT_EQ(Dots(), 6);

@@ -40,8 +40,9 @@ void Chronicle::AfterFrame() {
   FollowRound();
   FollowScreen();
 
-  // Hours of these records would look like a leak of the game's.
   FakeSdk& sdk = m_Driver.sdk;
+  for (const std::string& place : sdk.adPlaces) m_Seen.insert("advert-" + place);
+  // Hours of these records would look like a leak of the game's.
   for (auto* record : {&sdk.calls, &sdk.events, &sdk.adPlaces}) record->clear();
 }
 

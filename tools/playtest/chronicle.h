@@ -22,7 +22,7 @@ class Chronicle {
   int GamesLost() const { return m_GamesLost; }
   // The most in one game.
   int RoundsWon() const { return m_MostRoundsWon; }
-  // Every screen and kind of round that has come up.
+  // Every screen, kind of round and advert that has come up.
   const std::set<std::string>& Seen() const { return m_Seen; }
 
  private:

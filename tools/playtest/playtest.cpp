@@ -97,6 +97,7 @@ Outcome Playtest::Run() {
 
   m_Outcome.roundsWon = m_Chronicle.RoundsWon();
   m_Outcome.games = m_Chronicle.Games();
+  m_Outcome.seen = m_Chronicle.Seen();
   m_Outcome.stateHash = m_Hash.Value();
   return m_Outcome;
 }

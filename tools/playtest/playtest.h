@@ -23,6 +23,7 @@ struct Outcome {
   bool stuck = false;
   Scene::Census census;
   uint64_t stateHash = 0;
+  std::set<std::string> seen;
 };
 
 // One run: a player in front of the game, and the checks behind every frame. It ends at a limit of

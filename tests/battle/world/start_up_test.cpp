@@ -29,7 +29,7 @@ TEST_F(StartUpTest, TestModePlaysItsOwnPlayerAndItsOwnWavesOrAChosenRound) {
       auto& game = root.Find("GameMgr").Get<GameMgr>();
       game.TestMode = true;
       game.SelectLvMode = selectLevel;
-      game.SelectedLevel = 4;
+      game.SelectedLevel = 3;
       game.m_TestEnSpown.Waves = {wave};
       game.m_TestPlayerData = PlayerData::Load(PlayerData::kPath);
       game.m_TestPlayerData.PlayerAtrbLv.at(1).Lv = 3;
@@ -40,7 +40,7 @@ TEST_F(StartUpTest, TestModePlaysItsOwnPlayerAndItsOwnWavesOrAChosenRound) {
 
     Game().NewGame();
     EXPECT_EQ(Game().GetCurPlayerData().Level, 3);
-    EXPECT_EQ(Game().RoundNum(), selectLevel ? 5 : 1);
+    EXPECT_EQ(Game().RoundNum(), selectLevel ? 4 : 1);
     EXPECT_EQ(Game().CurWave->Type(), selectLevel ? RoundType::FollowTarget : RoundType::KillUpTo);
   }
 }
