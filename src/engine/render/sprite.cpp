@@ -50,9 +50,9 @@ constexpr int kFurthestStandIn = 3;
 constexpr std::string_view kSoftMark = "data-soft=";
 
 // A large raster is drawn as a grid of tiles if that leaves out enough, as inside a ring.
-constexpr int kSmallestTile = 32;
+constexpr int kSmallestTile = 48;
 constexpr int kMostTilesAcross = 16;
-constexpr float kWorthTiling = 0.85f;
+constexpr float kWorthTiling = 0.7f;
 
 float ReadLength(const Sprite::Entry& entry, std::string_view key) {
   const size_t at = entry.svg.find(fmt::format(" {}=\"", key));
