@@ -8,7 +8,8 @@ namespace ringfall::playtest {
 // Plays in the arena as a good player does, with one thumb on the stick and one on the jump button.
 class Fighter {
  public:
-  Fighter(GameDriver& driver, uint64_t seed) : m_Driver(driver), m_Random(seed), m_Sight(m_Random.Next()) {}
+  Fighter(GameDriver& driver, uint64_t seed)
+      : m_Driver(driver), m_Random(seed), m_Sight(m_Random.Next()) {}
 
   // Looks, decides, and plays for one glance's time.
   void Fight();

@@ -25,7 +25,8 @@ constexpr double kMoment = 3, kShow = 15, kScreen = 90, kRound = 900;
 // Running about between rounds is no way on. Nor is the debug form, unless its panel is in the way.
 bool CanPressAnything() {
   return std::ranges::any_of(ReachableControls(), [](const Control* control) {
-    return dynamic_cast<const Button*>(control) && (DebugPanelIsOpen() || !IsDebugControl(*control));
+    return dynamic_cast<const Button*>(control) &&
+           (DebugPanelIsOpen() || !IsDebugControl(*control));
   });
 }
 

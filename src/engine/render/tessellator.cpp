@@ -64,7 +64,8 @@ void Tessellator::UseTexture(DrawBatch::Texture texture) {
 }
 
 void Tessellator::UsePlainColor(float area, float perimeter) {
-  if (!m_BatchOpen || area + perimeter * kBlockSpill > kSmallArea) UseTexture(DrawBatch::Texture::None);
+  if (!m_BatchOpen || area + perimeter * kBlockSpill > kSmallArea)
+    UseTexture(DrawBatch::Texture::None);
 }
 
 void Tessellator::Triangle(uint32_t a, uint32_t b, uint32_t c) {
