@@ -13,7 +13,7 @@ namespace engine {
 
 // Many small pictures in one texture, whose size follows the screen's. Once it is full, a new
 // picture takes the place of those that will be missed least, which come back when they are next
-// drawn. So memory stays level however much a session shows.
+// drawn. So memory stays level however long the game runs.
 class Atlas {
  public:
   // Not a power of two: the rows of such a texture would compete for the same lines of a cache.
