@@ -228,6 +228,17 @@ TEST_F(TutorialTest, ShopStepsTakeAShakyTapAndSurviveASwipe) {
   EXPECT_EQ(Step(), kGuideBuyLevel);
 }
 
+TEST_F(TutorialTest, ShopLessonEndsWhenItsUpgradeIsAlreadyBought) {
+  Launch([] {
+    PlayerServers::Init().AddPlayerAtrbIntensify(PlayerAtrbType::MaxHP, 0);
+    PlayerServers::Init().SetGuideStep(Const::GuideP2Step);
+  });
+  ASSERT_TRUE(RunUntil(IsGuiding, 1));
+  FollowTo();
+  EXPECT_EQ(Profile().GuideStep, Const::GuideP3Step);
+  EXPECT_FALSE(MsgChackBox::IsShown());
+}
+
 TEST_F(TutorialTest, CardLessonIsSkippedWhenNoCardIsDealt) {
   OpenCardLesson([](PlayerData& run) { run.Level = Const::PlayerMaxLv; });
   EXPECT_FALSE(UIMgr::GuideForm->IsOpen());
