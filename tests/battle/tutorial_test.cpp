@@ -13,6 +13,8 @@
 #include "ui/forms/shop_form.h"
 #include "ui/widgets/guide_mask.h"
 #include "ui/widgets/msg_chack_box.h"
+#include "ui/widgets/passive_skil_detail.h"
+#include "ui/widgets/player_atrb6_poly.h"
 
 namespace ringfall {
 namespace {
@@ -35,12 +37,30 @@ class TutorialTest : public GameTest {
     EXPECT_GT(button.min.y, hole.max.y) << "at step " << Step();
   }
 
+  // A frame is drawn whole on the screen, however far it pulses, or lies off it all round: never
+  // a stray edge across the screen.
+  static void ExpectFrameWholeOrAround() {
+    const GuideForm& form = *UIMgr::GuideForm;
+    const Node& frame = form.m_Mask->_targetArea->GetNode();
+    if (!form.IsOpen() || !frame.IsActiveInHierarchy()) return;
+    const Bounds screen = form.GetNode().Get<UiRect>().LocalBounds();
+    const Bounds now = form.m_Mask->_targetArea->BoundsIn(form.GetNode());
+    for (const float pulse : {1.0f, 1.1f}) {
+      const Vec2 half = now.Size() / 2 * pulse / frame.LocalScale().x;
+      const Bounds drawn{now.Center() - half, now.Center() + half};
+      const bool inside = screen.Contains(drawn.min) && screen.Contains(drawn.max);
+      const bool around = drawn.Contains(screen.min) && drawn.Contains(screen.max);
+      EXPECT_TRUE(inside || around) << "at step " << Step() << ", pulsed " << pulse;
+    }
+  }
+
   // Follows the lesson up to `step`, or to its end.
   void FollowTo(int step = kGuideStepCount) {
     for (int i = 0; i < 60 && IsGuiding() && Step() < step; ++i) {
       RunSeconds(0.7f);
       Shot("tutorial_" + std::to_string(Step()));
       ExpectNextButtonClearOfTheHole();
+      ExpectFrameWholeOrAround();
       FollowTutorial(*this);
     }
     RunSeconds(0.7f);
@@ -194,6 +214,15 @@ TEST_F(TutorialTest, ReleaseThatPressedNothingDoesNotAdvance) {
   LaunchAtStep(Const::GuideP2Step);
   RunSeconds(1);
   slideIntoHole(kGuideOpenShop);
+}
+
+TEST_F(TutorialTest, DetailPopupGoesWithItsLesson) {
+  OpenCardLesson();
+  const PassiveSkilDetail& popup = *UIMgr::GameForm->Player6Poly->m_PSDetail;
+  FollowTo(kGuideReadDetail);
+  EXPECT_TRUE(popup.IsOpen());
+  FollowTo(kGuideNextRound);
+  EXPECT_FALSE(popup.IsOpen());
 }
 
 TEST_F(TutorialTest, NothingCanBePressedBetweenTheShopLessonsSteps) {

@@ -42,8 +42,8 @@ struct PlayerUpGrdCfg {
 // How objectives and attributes are presented, and the shop's prices. Every string is a text key.
 struct GameCfg {
   struct RoundSubTxtCfg {
-    std::string TargetName;  // follows a bare colon, so its text begins with a space
-    std::string TargetSub;   // {0} is the goal, where the objective has one
+    std::string TargetName;
+    std::string TargetSub;  // {0} is the goal, where the objective has one
     engine::Sprite TargetIcon;
     engine::Color ThemeColor;
   };

@@ -76,8 +76,10 @@ void AddTargets(GuideForm& form) {
   rects[kGuideMove] = rects[kGuideCrouch] = at({{310, 240}, {540, 400}, Anchor::kBottomLeft});
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
   rects[kGuideCharges] = at({{}, {300, 0}}).SetAnchors({0.5f, 0.31f}, {0.5f, 0.53f});
-  // The last two let the player at all the controls; their frames lie off the screen's sides.
-  rects[kGuideDrop] = at({{}, {40, 0}}).SetAnchors({0, -0.1f}, {1, 0.54f});
+  // The last two let the player at all the controls. The drop lesson frames the lowest platforms
+  // with both controls, far enough inside the screen for its pulse to stay on it; the gun's frame
+  // lies off the screen all round.
+  rects[kGuideDrop] = at({}).SetAnchors({0.05f, 0.03f}, {0.95f, 0.54f});
   rects[kGuideGun] = AddCover(node, "Target", -20).Get<UiRect>();
   // The second card always raises a single attribute, whose axis the chart's step then points at.
   rects[kGuideSelectCard] = rects[kGuideBuyCard] = around(*cards.m_Cards[1], 8);

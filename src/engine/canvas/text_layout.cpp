@@ -1,6 +1,7 @@
 #include "engine/canvas/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/canvas/utf8.h"
@@ -13,8 +14,17 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestSize = 1;
 
 constexpr char32_t kFirstChinese = 0x2E80;
-constexpr std::u32string_view kNeverFirst = U"，。、！？：；）》」』】”’…—％～·,.!?:;)]%";
-constexpr std::u32string_view kNeverLast = U"（《「『【“‘([+-";
+// Closing marks lean on what comes before them, opening marks on what follows.
+constexpr std::u32string_view kNeverFirst =
+    U"，。、！？：；）》」』】〉〕］｝〗”’…—％～·・,.!?:;)]}%";
+constexpr std::u32string_view kNeverLast = U"（《「『【〈〔［｛〖“‘([{+-";
+// Written after a number and a blank, these belong to the number. A Chinese character there is
+// always its measure word or unit.
+constexpr std::array<std::u32string_view, 4> kUnits = {U"s", U"ms", U"m", U"%"};
+// A Chinese prefix of ordinals: it stays with its number.
+constexpr char32_t kOrdinal = U'第';
+// How much narrower each try at a better last line is, in font sizes.
+constexpr float kNarrowing = 0.01f;
 
 // A run of characters that stays on one line.
 struct Word {
@@ -23,10 +33,38 @@ struct Word {
   int blanks = 0;
 };
 using Paragraph = std::vector<Word>;
+using Lines = std::vector<TextLayout::Line>;
+
+bool IsIdeograph(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool IsMark(char32_t c) {
+  return kNeverFirst.find(c) != kNeverFirst.npos || kNeverLast.find(c) != kNeverLast.npos;
+}
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   return (before >= kFirstChinese || after >= kFirstChinese) &&
          kNeverLast.find(before) == kNeverLast.npos && kNeverFirst.find(after) == kNeverFirst.npos;
+}
+
+bool IsUnit(std::u32string_view word) {
+  if (IsIdeograph(word.front())) return true;
+  while (word.size() > 1 && kNeverFirst.find(word.back()) != kNeverFirst.npos) {
+    word.remove_suffix(1);
+  }
+  return std::ranges::find(kUnits, word) != kUnits.end();
+}
+
+// Whether the blanks between two words must not become a line break.
+bool KeepsTogether(std::u32string_view before, std::u32string_view after) {
+  if (kNeverFirst.find(after.front()) != kNeverFirst.npos) return true;
+  if (kNeverLast.find(before.back()) != kNeverLast.npos) return true;
+  if (IsDigit(before.back()) && IsUnit(after)) return true;
+  return before.back() == kOrdinal && IsDigit(after.front());
 }
 
 std::vector<Paragraph> SplitIntoWords(std::string_view text, Font::Weight weight) {
@@ -53,32 +91,92 @@ std::vector<Paragraph> SplitIntoWords(std::string_view text, Font::Weight weight
   return paragraphs;
 }
 
-std::vector<TextLayout::Line> BreakLines(const std::vector<Paragraph>& paragraphs, float blankWidth,
-                                         float maxWidth) {
-  std::vector<TextLayout::Line> lines;
-  for (const Paragraph& words : paragraphs) {
-    lines.emplace_back();
-    for (const Word& word : words) {
-      TextLayout::Line& line = lines.back();
-      const float width = line.width + word.blanks * blankWidth + word.text.width;
-      if (width > maxWidth && !line.characters.empty()) {
-        lines.push_back(word.text);
-      } else {
-        line.characters.append(word.blanks, U' ').append(word.text.characters);
-        line.width = width;
-      }
+// Joins the words that a blank parts but that must not be parted by a line break.
+void JoinUnbreakable(Paragraph& words, float blankWidth) {
+  for (size_t i = 1; i < words.size();) {
+    Word& before = words[i - 1];
+    const Word& after = words[i];
+    if (after.blanks > 0 && KeepsTogether(before.text.characters, after.text.characters)) {
+      before.text.characters.append(after.blanks, U' ').append(after.text.characters);
+      before.text.width += after.blanks * blankWidth + after.text.width;
+      words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
     }
+  }
+}
+
+Lines BreakParagraph(const Paragraph& words, float blankWidth, float maxWidth) {
+  Lines lines(1);
+  for (const Word& word : words) {
+    TextLayout::Line& line = lines.back();
+    const float width = line.width + word.blanks * blankWidth + word.text.width;
+    if (width > maxWidth && !line.characters.empty()) {
+      lines.push_back(word.text);
+      lines.back().continues = true;
+    } else {
+      line.characters.append(word.blanks, U' ').append(word.text.characters);
+      line.width = width;
+    }
+  }
+  return lines;
+}
+
+// For the lines of one paragraph.
+bool HasLoneIdeograph(const Lines& lines) {
+  return lines.size() > 1 && std::ranges::any_of(lines, [](const TextLayout::Line& line) {
+           return TextLayout::IsLoneIdeograph(line.characters);
+         });
+}
+
+float Widest(const Lines& lines) {
+  float widest = 0;
+  for (const TextLayout::Line& line : lines) widest = std::max(widest, line.width);
+  return widest;
+}
+
+// Breaks where it must, then narrows the measure while a line would hold one Chinese character
+// alone and that costs no extra line.
+Lines BreakWell(const Paragraph& words, float blankWidth, float maxWidth) {
+  Lines lines = BreakParagraph(words, blankWidth, maxWidth);
+  for (Lines tried = lines; HasLoneIdeograph(tried);) {
+    const float widest = Widest(tried);
+    tried = BreakParagraph(words, blankWidth, widest - kNarrowing);
+    if (tried.size() != lines.size() || Widest(tried) >= widest) break;
+    if (!HasLoneIdeograph(tried)) lines = std::move(tried);
+  }
+  return lines;
+}
+
+Lines BreakLines(const std::vector<Paragraph>& paragraphs, float blankWidth, float maxWidth) {
+  Lines lines;
+  for (const Paragraph& words : paragraphs) {
+    Lines broken = BreakWell(words, blankWidth, maxWidth);
+    lines.insert(lines.end(), broken.begin(), broken.end());
   }
   return lines;
 }
 
 }  // namespace
 
+bool TextLayout::IsLoneIdeograph(std::u32string_view line) {
+  int ideographs = 0;
+  for (const char32_t c : line) {
+    if (IsIdeograph(c)) {
+      ++ideographs;
+    } else if (c != U' ' && !IsMark(c)) {
+      return false;
+    }
+  }
+  return ideographs == 1;
+}
+
 TextLayout TextLayout::Fit(std::string_view text, Font::Weight weight, float size, Vec2 box,
                            bool wrap) {
   const Vec2 limit{box.x > 0 ? box.x : kUnlimited, box.y > 0 ? box.y : kUnlimited};
-  const std::vector<Paragraph> paragraphs = SplitIntoWords(text, weight);
   const float blankWidth = Font::Advance(U' ', weight);
+  std::vector<Paragraph> paragraphs = SplitIntoWords(text, weight);
+  for (Paragraph& words : paragraphs) JoinUnbreakable(words, blankWidth);
   for (TextLayout layout{.size = size};; layout.size *= kShrinkStep) {
     layout.lines = BreakLines(paragraphs, blankWidth, wrap ? limit.x / layout.size : kUnlimited);
     const Vec2 extent = layout.Extent();

@@ -17,7 +17,13 @@ struct TextLayout {
     std::u32string characters;
     // In font sizes.
     float width = 0;
+    // It goes on from the line before, which wrapped.
+    bool continues = false;
   };
+
+  // Whether the line's only word is one Chinese character, with or without punctuation. Where a
+  // paragraph wraps, no line is left like that.
+  static bool IsLoneIdeograph(std::u32string_view line);
 
   // Starts at `size` and shrinks as far as needed. A side of the box that is 0 sets no limit.
   static TextLayout Fit(std::string_view text, Font::Weight weight, float size, Vec2 box,

@@ -142,8 +142,8 @@ void UpgradePanel::OnBetterBtnClick() {
   }
   m_OfferedID = m_CurSelectID;
   MsgChackBox::Show(
-      GetStr("AheadKEY", GetIntensify(m_OfferedID) - 1) + "?", [this] { ShowUpLvSeccussAnim(); },
-      {}, GetStr("YesKEY"), GetStr("NoKEY"), /*selfDes=*/true, /*isAd=*/false);
+      GetStr("AheadAskKEY", GetIntensify(m_OfferedID) - 1), [this] { ShowUpLvSeccussAnim(); }, {},
+      GetStr("YesKEY"), GetStr("NoKEY"), /*selfDes=*/true, /*isAd=*/false);
 }
 
 void UpgradePanel::ShowUpLvSeccussAnim() {
