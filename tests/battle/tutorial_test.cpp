@@ -101,15 +101,15 @@ struct Device {
   int width, height, locale;
 
   friend std::ostream& operator<<(std::ostream& out, const Device& device) {
-    return out << device.width << "x" << device.height;
+    return out << device.width << "x" << device.height << (device.locale ? "_zh" : "");
   }
 };
 
 class FirstStartTest : public TutorialTest, public testing::WithParamInterface<Device> {};
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstStartTest,
-                         testing::Values(Device{1280, 720, 0}, Device{1024, 768, 1},
-                                         Device{2400, 1080, 0}),
+                         testing::Values(Device{1280, 720, 0}, Device{1280, 720, 1},
+                                         Device{1024, 768, 1}, Device{2400, 1080, 0}),
                          testing::PrintToStringParamName());
 
 TEST_P(FirstStartTest, NewPlayerGetsToTheShopByTouchAndKeepsEverything) {

@@ -200,6 +200,16 @@ TEST_P(TextBreaksTest, EveryTextBreaksWellWhereItIsShown) {
     LaunchAtHome();
     const std::string& language = languages[index];
     ASSERT_EQ(Locale::Available()[Locale::Selected()], language);
+    // The shop holds the longest texts that the player must read in a small box.
+    Tap(UIMgr::HomeForm->BtnIntensify->GetNode());
+    RunSeconds(1);
+    ASSERT_TRUE(UIMgr::ShopForm->IsOpen());
+    for (const int panel : {1, 2}) {
+      Tap(UIMgr::ShopForm->m_Panels.at(panel)->GetNode());
+      RunSeconds(1);
+      Shot("shop_" + std::to_string(panel) + "_" + language + "_" +
+           std::to_string(static_cast<int>(GetParam().x)));
+    }
     m_Shown.clear();
     // Each special upgrade has a line of its own on the in-game form.
     for (const auto& [type, key] : Game().PlayerCfg.ExtraUpgradsDescr) {
