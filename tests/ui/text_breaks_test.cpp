@@ -1,4 +1,3 @@
-#include <map>
 #include <set>
 
 #include "content/ui/card_notes.h"
@@ -42,9 +41,17 @@ bool HasHalfWidthMarkInChinese(std::u32string_view text) {
   return false;
 }
 
+struct Screen {
+  int width, height;
+
+  friend std::ostream& operator<<(std::ostream& out, const Screen& screen) {
+    return out << screen.width << "x" << screen.height;
+  }
+};
+
 // Lays out every text of every language in the widget that shows it, at the widget's size on
-// screens from 4:3 to 20:9, and holds each layout to the rules of good line breaks.
-class TextBreaksTest : public GameTest, public testing::WithParamInterface<Vec2> {
+// screens from 4:3 to 21:9, and holds each layout to the rules of good line breaks.
+class TextBreaksTest : public GameTest, public testing::WithParamInterface<Screen> {
  protected:
   void Check(const Text& widget, const std::string& text) {
     const TextLayout layout =
@@ -66,6 +73,7 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Vec2>
   // The texts that the forms write, made as they make them.
   void CheckWrittenTexts() {
     GameMgr& game = Game();
+    // From a short count to a wide decimal.
     const std::vector<std::string> numbers = {"3", "12", "0.425"};
     for (const std::string& n : numbers) {
       Check(UIMgr::PauseForm->RoundTxt, GetStr("RoundNumKEY", n));
@@ -184,14 +192,12 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Vec2>
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextBreaksTest,
-                         testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                  std::to_string(static_cast<int>(info.param.y));
-                         });
+                         testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{2400, 1080},
+                                         Screen{2520, 1080}),
+                         testing::PrintToStringParamName());
 
 TEST_P(TextBreaksTest, EveryTextBreaksWellWhereItIsShown) {
-  settings.screenSize = GetParam();
+  settings.screenSize = Vec2(GetParam().width, GetParam().height);
   LaunchAtHome();
   const std::vector<std::string> languages = Locale::Available();
   for (size_t index = 0; index < languages.size(); ++index) {
@@ -208,7 +214,7 @@ TEST_P(TextBreaksTest, EveryTextBreaksWellWhereItIsShown) {
       Tap(UIMgr::ShopForm->m_Panels.at(panel)->GetNode());
       RunSeconds(1);
       Shot("shop_" + std::to_string(panel) + "_" + language + "_" +
-           std::to_string(static_cast<int>(GetParam().x)));
+           std::to_string(GetParam().width));
     }
     m_Shown.clear();
     // Each special upgrade has a line of its own on the in-game form.

@@ -138,14 +138,14 @@ float Widest(const Lines& lines) {
 // Breaks where it must, then narrows the measure while a line would hold one Chinese character
 // alone and that costs no extra line.
 Lines BreakWell(const Paragraph& words, float blankWidth, float maxWidth) {
-  Lines lines = BreakParagraph(words, blankWidth, maxWidth);
-  for (Lines tried = lines; HasLoneIdeograph(tried);) {
+  const Lines greedy = BreakParagraph(words, blankWidth, maxWidth);
+  Lines tried = greedy;
+  while (HasLoneIdeograph(tried)) {
     const float widest = Widest(tried);
     tried = BreakParagraph(words, blankWidth, widest - kNarrowing);
-    if (tried.size() != lines.size() || Widest(tried) >= widest) break;
-    if (!HasLoneIdeograph(tried)) lines = std::move(tried);
+    if (tried.size() != greedy.size() || Widest(tried) >= widest) return greedy;
   }
-  return lines;
+  return tried;
 }
 
 Lines BreakLines(const std::vector<Paragraph>& paragraphs, float blankWidth, float maxWidth) {
