@@ -216,6 +216,12 @@ TEST_P(TextBreaksTest, EveryTextBreaksWellWhereItIsShown) {
       Shot("shop_" + std::to_string(panel) + "_" + language + "_" +
            std::to_string(GetParam().width));
     }
+    // The question the shop asks before it takes the coins stays up for the checks below.
+    PlayerServers::Init().SetCoin(100);
+    Tap(UIMgr::ShopForm->m_Panels.at(2)->m_GetBetterBtn->GetNode());
+    RunSeconds(0.5f);
+    ASSERT_TRUE(MsgChackBox::IsShown());
+    Shot("shop_ask_" + language + "_" + std::to_string(GetParam().width));
     m_Shown.clear();
     // Each special upgrade has a line of its own on the in-game form.
     for (const auto& [type, key] : Game().PlayerCfg.ExtraUpgradsDescr) {
