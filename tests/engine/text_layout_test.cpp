@@ -35,6 +35,8 @@ TEST(TextLineBreaks, KeepNumbersWithUnitsMarksWithTheirWordsAndNoCharacterAlone)
       {"直到第 12 回合", "直到第 12 回", "直到|第 12 回合|"},
       {"甲乙 （丙丁）", "甲乙 （丙", "甲乙|（丙丁）|"},
       {"球形态下不会开火。", "球形态下不会开", "球形态下不会|开火。|"},
+      {"枪会射击最近的敌人，球形态下不会开火。", "枪会射击最近的敌人，球形态下不会开",
+       "枪会射击最近的敌人，|球形态下不会开火。|"},
       {"开火。\n跳起来撞它！", "开火。", "开火。|跳起来|撞它！|"},
   };
   for (const auto& [text, fits, expected] : cases) {

@@ -25,6 +25,12 @@ constexpr std::array<std::u32string_view, 4> kUnits = {U"s", U"ms", U"m", U"%"};
 constexpr char32_t kOrdinal = U'第';
 // How much narrower each try at a better last line is, in font sizes.
 constexpr float kNarrowing = 0.01f;
+// Chinese marks after which a line reads as a whole clause.
+constexpr std::u32string_view kPauses = U"，。；：！？";
+// A last line narrower than this share of the measure looks left over; a line that ends early at
+// a pause keeps at least the other share.
+constexpr float kShortLastLine = 0.34f;
+constexpr float kShortestAtPause = 0.5f;
 
 // A run of characters that stays on one line.
 struct Word {
@@ -106,12 +112,15 @@ void JoinUnbreakable(Paragraph& words, float blankWidth) {
   }
 }
 
-Lines BreakParagraph(const Paragraph& words, float blankWidth, float maxWidth) {
+// With `breakAfter`, a line also ends after that word.
+Lines BreakParagraph(const Paragraph& words, float blankWidth, float maxWidth,
+                     size_t breakAfter = std::u32string::npos) {
   Lines lines(1);
-  for (const Word& word : words) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    const Word& word = words[i];
     TextLayout::Line& line = lines.back();
     const float width = line.width + word.blanks * blankWidth + word.text.width;
-    if (width > maxWidth && !line.characters.empty()) {
+    if ((width > maxWidth || i == breakAfter + 1) && !line.characters.empty()) {
       lines.push_back(word.text);
       lines.back().continues = true;
     } else {
@@ -135,10 +144,9 @@ float Widest(const Lines& lines) {
   return widest;
 }
 
-// Breaks where it must, then narrows the measure while a line would hold one Chinese character
-// alone and that costs no extra line.
-Lines BreakWell(const Paragraph& words, float blankWidth, float maxWidth) {
-  const Lines greedy = BreakParagraph(words, blankWidth, maxWidth);
+// Narrows the measure while a line would hold one Chinese character alone and that costs no extra
+// line.
+Lines WithoutLoneIdeograph(const Paragraph& words, float blankWidth, const Lines& greedy) {
   Lines tried = greedy;
   while (HasLoneIdeograph(tried)) {
     const float widest = Widest(tried);
@@ -146,6 +154,31 @@ Lines BreakWell(const Paragraph& words, float blankWidth, float maxWidth) {
     if (tried.size() != greedy.size() || Widest(tried) >= widest) return greedy;
   }
   return tried;
+}
+
+// Where the last line holds little, ends a line at the latest Chinese pause that gives the last
+// line more, as long as the text takes no extra line and no line comes out short or lone.
+Lines EndingAtPause(const Paragraph& words, float blankWidth, float maxWidth, Lines lines) {
+  if (lines.size() < 2 || lines.back().width >= kShortLastLine * maxWidth) return lines;
+  for (size_t k = words.size() - 1; k-- > 0;) {
+    const std::u32string& word = words[k].text.characters;
+    if (kPauses.find(word.back()) == kPauses.npos) continue;
+    Lines tried = BreakParagraph(words, blankWidth, maxWidth, k);
+    const bool even = std::all_of(tried.begin(), tried.end() - 1, [maxWidth](const auto& line) {
+      return line.width >= kShortestAtPause * maxWidth;
+    });
+    if (tried.size() == lines.size() && even && tried.back().width > lines.back().width &&
+        !HasLoneIdeograph(tried)) {
+      return tried;
+    }
+  }
+  return lines;
+}
+
+Lines BreakWell(const Paragraph& words, float blankWidth, float maxWidth) {
+  const Lines greedy = BreakParagraph(words, blankWidth, maxWidth);
+  return EndingAtPause(words, blankWidth, maxWidth,
+                       WithoutLoneIdeograph(words, blankWidth, greedy));
 }
 
 Lines BreakLines(const std::vector<Paragraph>& paragraphs, float blankWidth, float maxWidth) {
