@@ -140,6 +140,25 @@ TEST_F(GameFormTest, ThePauseButtonDoesNothingForADeadPlayer) {
   EXPECT_EQ(sdk.CountEvents("Pause"), 0);
 }
 
+// The revive offer stops time while the trail of the last hit is still on its way down.
+TEST_F(GameFormTest, TheHealthBarIsEmptyAtZero) {
+  StartQuietRound([](PlayerData& run) { run.PlayerHP = 2; });
+  const ShapeLineSld& bar = *Form().m_PlayerHPSld;
+  const auto drawn = [](const Line& line) {
+    float opacity = 1;
+    for (const Node* node = &line.GetNode(); node; node = node->Parent()) opacity *= node->opacity;
+    return line.IsRunning() && opacity > 0 && !NearlyEqual(line.start, line.end);
+  };
+  Player().TakeDmg(1, -1);
+  RunSeconds(1);
+  Player().TakeDmg(1, -1);
+  RunSeconds(1.5f);
+  ASSERT_EQ(Form().m_PlayerHPTxt->GetText(), "0/10");
+  Shot("health_empty");
+  EXPECT_FALSE(drawn(*bar.ValueDisc));
+  EXPECT_FALSE(drawn(*bar.SubValueDisc));
+}
+
 TEST_F(GameFormTest, ASecondHitRestartsTheFlash) {
   StartQuietRound();
   const Color& flash = Form().m_PlayerHurtImg->color;
