@@ -52,6 +52,9 @@ TEST_F(GameFormTest, TheBannerCountsDownToTheCardsUnlessCancelled) {
   for (const char* title :
        {"Round clear!", "Upgrades in 3", "Upgrades in 2", "Upgrades in 1", "Upgrades in 0"}) {
     EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity,
+              std::string_view(title) == "Upgrades in 0" ? 0 : 1)
+        << "a count that has run out is not worth reading";
     EXPECT_TRUE(over.IsRunning());
     RunSeconds(1);
   }

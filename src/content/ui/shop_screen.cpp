@@ -78,7 +78,7 @@ void AddLevelScale(Node& details, UpgradePanel& panel) {
 
 void AddBuyButton(Node& parent, UpgradePanel& panel) {
   panel.m_GetBetterBtn =
-      AddButton(parent, "BtnBuy", {{270, -280}, {200, 110}}, "", ButtonStyle::Primary, "ui/coin");
+      AddButton(parent, "BtnBuy", {{255, -280}, {230, 110}}, "", ButtonStyle::Primary, "ui/coin");
   Node& node = panel.m_GetBetterBtn->GetNode();
   node.Find("Icon").Get<Image>().color = kWhite;
   node.Find("Icon").SetLocalScale(1.4f);
@@ -95,7 +95,7 @@ void AddDescription(Node& details, UpgradePanel& panel) {
   panel.m_SkTxt1->vertical = Align::Start;
   AddRect(details, "Rule", {{0, -180}, {kTextWidth, 3}}).Add<Image>(Palette::kPanelEdge);
   panel.m_SkTxt2 =
-      AtLeft(AddText(texts, "Offer", {{-110, -280}, {520, 130}}, FontSize::kBody, Palette::kGreen));
+      AtLeft(AddText(texts, "Offer", {{-120, -280}, {500, 130}}, FontSize::kBody, Palette::kGreen));
   AddBuyButton(texts, panel);
 
   auto& helper = texts.Add<AnimEventHelper>();
