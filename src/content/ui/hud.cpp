@@ -112,6 +112,16 @@ void AddSkillPoints(GameForm& form, Node& status) {
           .Get<UiRect>();
 }
 
+// One plate behind the health, the level and the skill points.
+void AddStatusPlate(Node& status) {
+  constexpr float kLeft = 14, kRight = 640, kTop = -14, kBottom = -150;
+  Node& plate =
+      AddRect(status, "Plate",
+              {{(kLeft + kRight) / 2, (kTop + kBottom) / 2}, {kRight - kLeft, kTop - kBottom}});
+  plate.Add<Image>(kHudPlate, 30);
+  AddCover(plate, "Edge").Add<Image>(Palette::kPanelEdge.WithAlpha(0.8f), 30, 2.f);
+}
+
 void AddSpecialUpgrades(GameForm& form, Node& status) {
   constexpr float kChip = 58;
   constexpr Vec2 kRowSize{860, 33};
@@ -166,6 +176,7 @@ void BuildGameForm(Node& node) {
   form.Player6Poly = AddAttributeChart(node);
 
   Node& status = AddRect(node, "Corner", {{}, {}, Anchor::kTopLeft}).AddChild("Status");
+  AddStatusPlate(status);
   AddHealth(form, status);
   AddExperience(form, status);
   AddSkillPoints(form, status);
