@@ -38,7 +38,7 @@ class WordsPlate : public Component {
                              Measure(*round) + kPadding / 2;
     float half = std::max(-kRoundLeft, roundRight);
     float top = 80, bottom = 4;
-    if (title->GetNode().IsActive()) {
+    if (const Node& line = title->GetNode(); line.IsActive() && line.opacity > 0) {
       half = std::max(half, (Measure(*title) + kPadding) / 2);
       bottom = -80;
     }
