@@ -1,6 +1,7 @@
 #include "ui/forms/game_form.h"
 
 #include "battle/progression/const.h"
+#include "enemies/enemy_obj.h"
 #include "engine/host/locale.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
@@ -193,6 +194,19 @@ TEST_F(GameFormTest, TheHoldArrowRidesTheBarAndTheRewardIsFoundBehindItsPack) {
   EXPECT_TRUE(Form().m_ExpPack.Vaule->IsActiveInHierarchy());
   RunSeconds(0.2f);
   EXPECT_FALSE(Form().m_HoldUIObj->IsActive());
+}
+
+TEST_F(GameFormTest, TheBossBarsFadeWhileTheBossIsBehindThem) {
+  StartQuietRound();
+  Form().SetBossUIAct(true);
+  const Node& bars = *Form().m_BossUIObj;
+  EnemyObj& boss = Spawn("EnemyFlyBoss", {0, -5.5f, 0});
+  RunSeconds(0.5f);
+  Shot("boss_behind_bars");
+  EXPECT_LT(bars.opacity, 0.5f);
+  boss.GetNode().SetPosition({0, 4, 0});
+  RunSeconds(0.5f);
+  EXPECT_EQ(bars.opacity, 1);
 }
 
 TEST_F(GameFormTest, EveryBossesShieldGrowsFromTheMiddle) {
