@@ -1,6 +1,7 @@
 #include "ui/forms/game_form.h"
 
 #include "battle/progression/const.h"
+#include "enemies/enemy_obj.h"
 #include "engine/host/locale.h"
 #include "engine/render/camera.h"
 #include "support/game_test.h"
@@ -52,6 +53,9 @@ TEST_F(GameFormTest, TheBannerCountsDownToTheCardsUnlessCancelled) {
   for (const char* title :
        {"Round clear!", "Upgrades in 3", "Upgrades in 2", "Upgrades in 1", "Upgrades in 0"}) {
     EXPECT_EQ(Title(), title);
+    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity,
+              std::string_view(title) == "Upgrades in 0" ? 0 : 1)
+        << "a count that has run out is not worth reading";
     EXPECT_TRUE(over.IsRunning());
     RunSeconds(1);
   }
@@ -140,6 +144,25 @@ TEST_F(GameFormTest, ThePauseButtonDoesNothingForADeadPlayer) {
   EXPECT_EQ(sdk.CountEvents("Pause"), 0);
 }
 
+// The revive offer stops time while the trail of the last hit is still on its way down.
+TEST_F(GameFormTest, TheHealthBarIsEmptyAtZero) {
+  StartQuietRound([](PlayerData& run) { run.PlayerHP = 2; });
+  const ShapeLineSld& bar = *Form().m_PlayerHPSld;
+  const auto drawn = [](const Line& line) {
+    float opacity = 1;
+    for (const Node* node = &line.GetNode(); node; node = node->Parent()) opacity *= node->opacity;
+    return line.IsRunning() && opacity > 0 && !NearlyEqual(line.start, line.end);
+  };
+  Player().TakeDmg(1, -1);
+  RunSeconds(1);
+  Player().TakeDmg(1, -1);
+  RunSeconds(1.5f);
+  ASSERT_EQ(Form().m_PlayerHPTxt->GetText(), "0/10");
+  Shot("health_empty");
+  EXPECT_FALSE(drawn(*bar.ValueDisc));
+  EXPECT_FALSE(drawn(*bar.SubValueDisc));
+}
+
 TEST_F(GameFormTest, ASecondHitRestartsTheFlash) {
   StartQuietRound();
   const Color& flash = Form().m_PlayerHurtImg->color;
@@ -171,6 +194,19 @@ TEST_F(GameFormTest, TheHoldArrowRidesTheBarAndTheRewardIsFoundBehindItsPack) {
   EXPECT_TRUE(Form().m_ExpPack.Vaule->IsActiveInHierarchy());
   RunSeconds(0.2f);
   EXPECT_FALSE(Form().m_HoldUIObj->IsActive());
+}
+
+TEST_F(GameFormTest, TheBossBarsFadeWhileTheBossIsBehindThem) {
+  StartQuietRound();
+  Form().SetBossUIAct(true);
+  const Node& bars = *Form().m_BossUIObj;
+  EnemyObj& boss = Spawn("EnemyFlyBoss", {0, -5.5f, 0});
+  RunSeconds(0.5f);
+  Shot("boss_behind_bars");
+  EXPECT_LT(bars.opacity, 0.5f);
+  boss.GetNode().SetPosition({0, 4, 0});
+  RunSeconds(0.5f);
+  EXPECT_EQ(bars.opacity, 1);
 }
 
 TEST_F(GameFormTest, EveryBossesShieldGrowsFromTheMiddle) {

@@ -174,20 +174,36 @@ TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
   EXPECT_EQ(Dots(), 0);
 }
 
-TEST_F(ShopFormTest, EachPanelOpensAloneAndWithinReachOnTheNarrowestScreen) {
-  settings.screenSize = {1024, 768};
-  EnterWithCoins(1000);
-  const Vec2 start = Panel(3).GetNode().Get<UiRect>().ScreenCenter();
-  Swipe(start, start - Vec2{400, 0});
-  Settle();
-  EXPECT_FLOAT_EQ(Shop().m_PanelsScroll->Position(), 1);
-  EXPECT_FALSE(Panel(3).IsOn());
-  for (int i = 1; i < 6; ++i) {
-    SCOPED_TRACE(i);
+// Nothing of the shop may hide past a screen's edge, where no one would think of dragging for it.
+TEST_F(ShopFormTest, EveryPanelIsInSightAndOpensAloneFrom4By3To21By9) {
+  const auto onScreen = [](const Node& node) {
+    const Node& canvas = Canvas::Current().GetNode();
+    const Bounds screen = canvas.Get<UiRect>().LocalBounds();
+    const Bounds rect = node.Get<UiRect>().BoundsIn(canvas);
+    return screen.Contains(rect.min) && screen.Contains(rect.max);
+  };
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    settings.screenSize = size;
+    EnterWithCoins(1000);
+    const Vec2 start = Panel(3).GetNode().Get<UiRect>().ScreenCenter();
+    Swipe(start, start - Vec2{400, 0});
+    Settle();
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_TRUE(onScreen(Panel(i).GetNode()));
+      Press(&Panel(i));
+      Settle();
+      EXPECT_TRUE(Panel(i).IsOn());
+      EXPECT_FALSE(i > 0 && Panel(i - 1).IsOn());
+      EXPECT_TRUE(onScreen(Panel(i).GetNode()));
+      EXPECT_TRUE(Canvas::Current().CanReach(*Panel(i).m_SkTogs[2]));
+      EXPECT_TRUE(Canvas::Current().CanReach(*Panel(i).m_GetBetterBtn));
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
     Press(&Panel(i));
     Settle();
-    EXPECT_FALSE(Panel(i - 1).IsOn());
-    EXPECT_TRUE(Canvas::Current().CanReach(*Panel(i).m_SkTogs[2]));
     Buy(i);
     EXPECT_EQ(Thresholds(i)[0], 3);
   }

@@ -229,9 +229,10 @@ PlayerAtrb6Poly& AddAttributeChart(Node& gameForm) {
   auto& chart = node.Add<PlayerAtrb6Poly>();
   auto& zoom = node.Add<ChartZoom>();
   zoom.veil = veil;
-  // Keeps the small chart readable over the arena's lights.
-  zoom.bed = AddRect(node, "Bed", {{-6, 12}, {460, 330}});
-  zoom.bed->Add<Image>(Palette::kNavy.WithAlpha(0.6f), 40);
+  // Keeps the small chart readable over the arena's lights and whatever flies past.
+  zoom.bed = AddRect(node, "Bed", {{0, -10}, {500, 400}});
+  zoom.bed->Add<Image>(Palette::kNavy.WithAlpha(0.82f), 50);
+  AddCover(*zoom.bed, "Edge").Add<Image>(Palette::kPanelEdge.WithAlpha(0.8f), 50, 3.f);
   chart.m_Anim = AddZoomStates(zoom);
 
   AddWeb(chart);

@@ -44,7 +44,8 @@ std::string EffectOf(const CardBtn& card) {
   for (const auto& [type, num] : card.Data()->PlayerAtrbUpgrade) {
     const PlayerUpGrdCfg::Cfg& rule = game.PlayerCfg.GetAtrb(type);
     const int lv = player.PGRData().GetPlayerDataAtrb(type)->Lv;
-    if (!text.empty()) text += "  ·  ";
+    // A trade-off card gives each change a line of its own, where it can be read at a fair size.
+    if (!text.empty()) text += "\n";
     text += GetStr(kChangeKeys.At(type), Number(rule.ValueAt(lv)), Number(rule.ValueAt(lv + num)));
   }
   return text;
@@ -65,9 +66,33 @@ bool IsInBackground(const CardBtn& card) {
 
 }  // namespace
 
+// A card of one line of numbers keeps its title above them; one of two lines shares its height
+// between its two-line title and them.
+void CardNotes::ShareTheFace(const CardBtn& card) const {
+  constexpr float kSingleTitleY = 16, kSingleTitleHeight = 76;
+  constexpr float kSingleEffectY = -41, kSingleEffectHeight = 42;
+  constexpr float kMargin = 12, kTitleShare = 0.52f;
+  UiRect& title = card.m_Txt->Rect();
+  UiRect& numbers = effect->Rect();
+  const auto place = [](UiRect& rect, float y, float height) {
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y})
+        .SetSizeDelta({rect.SizeDelta().x, height});
+  };
+  if (effect->GetText().find('\n') == std::string::npos) {
+    place(title, kSingleTitleY, kSingleTitleHeight);
+    place(numbers, kSingleEffectY, kSingleEffectHeight);
+    return;
+  }
+  const float half = GetNode().Get<UiRect>().Size().y / 2 - kMargin;
+  const float split = half - 2 * half * kTitleShare;
+  place(title, (half + split) / 2, half - split);
+  place(numbers, (split - half) / 2, split + half);
+}
+
 void CardNotes::OnLateFrame() {
   const CardBtn& card = GetNode().Get<CardBtn>();
   effect->SetText(EffectOf(card));
+  ShareTheFace(card);
 
   const char* obstacle = ObstacleKey(card);
   hint->SetText(GetStr(obstacle ? obstacle : "CardBuyKEY"));

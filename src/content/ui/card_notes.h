@@ -5,6 +5,8 @@
 
 namespace ringfall {
 
+class CardBtn;
+
 // Tells the player more about the card on its node: what it changes, in numbers, what a second tap
 // would do, and which special upgrade it is. It only reads the card.
 class CardNotes : public Component {
@@ -15,6 +17,9 @@ class CardNotes : public Component {
   Handle<Image> specialIcon;
 
   void OnLateFrame() override;
+
+ private:
+  void ShareTheFace(const CardBtn& card) const;
 };
 
 }  // namespace ringfall

@@ -37,16 +37,30 @@ class CardColumn : public Component {
  public:
   Handle<Node> healCard;
 
+  // A trade-off card has two lines of numbers, and so a larger share of the column.
   void OnConstrain() override {
+    constexpr float kTradeOffShare = 1.3f;
     const auto& cards = GetNode().Children();
+    const auto share = [](const Node& card) {
+      const auto& data = card.Get<CardBtn>().Data();
+      return data && data->UpType == UpgradeType::Muti ? kTradeOffShare : 1.f;
+    };
+    float shares = 0;
+    for (const auto& card : cards) shares += card->IsActive() ? share(*card) : 0;
     const auto dealt = std::ranges::count_if(cards, [](auto& card) { return card->IsActive(); });
     const float bottom = kColumnBottom + (healCard->IsActive() ? kCardSize.y : -kCardGap);
-    const float pitch = (kColumnTop - bottom) / static_cast<float>(dealt);
-    const float height = std::min(pitch - kCardGap, kTallestCard);
-    float y = kColumnTop - (pitch - kCardGap) / 2;
+    const float room = kColumnTop - bottom - kCardGap * static_cast<float>(dealt);
+    const float unit = std::min(room / shares, kTallestCard);
+    // What the tallest cards leave over goes evenly between them.
+    const float spare = (room - unit * shares) / static_cast<float>(dealt);
+    float top = kColumnTop;
     for (const auto& card : cards) {
-      card->Get<UiRect>().SetSizeDelta({kCardSize.x, height}).SetAnchoredPosition({0, y});
-      y -= pitch;
+      const float height = std::min(unit * share(*card), kTallestCard);
+      const float pitch = unit * share(*card) + spare + kCardGap;
+      card->Get<UiRect>()
+          .SetSizeDelta({kCardSize.x, height})
+          .SetAnchoredPosition({0, top - (pitch - kCardGap) / 2});
+      top -= pitch;
     }
   }
 };

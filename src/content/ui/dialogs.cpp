@@ -28,11 +28,14 @@ void BuildConfirmBox(Node& node) {
   AddPopIn(node, panel);
 }
 
-// It lies clear of the confirm box, over which it is often shown while time stands still.
+// It sits in the band of titles along the top, clear of the confirm box, over which it is often
+// shown while time stands still, and of what a form holds in its middle, such as the shop's panels.
 void BuildToast(Node& node) {
   constexpr float kSeconds = 2.4f;
-  node.Add<UiRect>(Vec2{}, Vec2{0, 340});
-  Node& panel = AddPanel(node, "Panel", {{}, {900, 100}}, Palette::kOrange).GetNode();
+  node.Add<UiRect>(Vec2{}, Vec2{0, -88}).SetAnchor(Anchor::kTop);
+  Image& plate = AddPanel(node, "Panel", {{}, {900, 100}}, Palette::kOrange);
+  plate.color.a = 1;
+  Node& panel = plate.GetNode();
 
   auto& toast = node.Add<MsgPop>();
   toast.popText = AddText(panel, "Text", {{}, {840, 84}}, FontSize::kBody);

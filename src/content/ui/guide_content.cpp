@@ -20,7 +20,7 @@ namespace {
 // so what lies over it is placed in shares of that.
 constexpr Place kAbove{{}, {960, 140}, {0.5f, 0.825f}};
 constexpr Place kUnderChart{{20, -416}, {880, 150}, Anchor::kChartHalf};
-constexpr Place kUnderMenu{{400, -372}, {900, 104}};
+constexpr Place kUnderMenu{{400, 0}, {900, 104}, {0.5f, 0.155f}};
 constexpr Place kBesideScale{{570, 230}, {640, 150}};
 constexpr Place kBesidePrice{{570, -305}, {640, 150}};
 // Where the next button appears under a text that is kAbove.

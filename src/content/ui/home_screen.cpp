@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/ui/kit.h"
+#include "engine/canvas/text_layout.h"
 #include "ui/forms/home_form.h"
 #include "ui/forms/player_assets_form.h"
 
@@ -20,7 +21,7 @@ void AddShade(Node& form, float clear, float dark) {
 }
 
 Node& AddLogo(Node& form) {
-  Node& holder = AddRect(form, "Title", {{0, 300}, {}});
+  Node& holder = AddRect(form, "Title", {{0, 320}, {}});
   Node& logo = AddIcon(holder, "Logo", "ui/logo", {{}, {1200, 320}}).GetNode();
   auto& hover = logo.Add<ClipPlayer>();
   hover.playOnEnable = true;
@@ -45,7 +46,8 @@ void AddResumeButton(Node& menu, HomeForm& home) {
 }
 
 Node& AddMenu(Node& form, HomeForm& home) {
-  Node& menu = AddRect(form, "Menu", {{580, -70}, {}});
+  // Low enough that the top button keeps clear of the logo's ring.
+  Node& menu = AddRect(form, "Menu", {{580, -110}, {}});
   AddResumeButton(menu, home);
   home.BtnStart =
       AddButton(menu, "BtnStart", {{}, kMenuButton}, "NewGameKEY", ButtonStyle::Primary, "ui/play");
@@ -53,6 +55,59 @@ Node& AddMenu(Node& form, HomeForm& home) {
                                 ButtonStyle::Plain, "ui/shop");
   home.m_RedDot = AddRedDot(home.BtnIntensify->GetNode(), "RedDot", {-18, -18}).GetNode();
   return menu;
+}
+
+// Each of its texts keeps its rect, and with that its part of the row, as wide as it reads, in
+// whichever language, so that the row has even gaps and stays centred.
+class HugTexts : public Component {
+ public:
+  struct Item {
+    Handle<Text> text;
+    float padding;
+  };
+  std::vector<Item> items;
+
+  void OnConstrain() override {
+    for (const auto& [text, padding] : items) {
+      const TextLayout layout =
+          TextLayout::Fit(text->GetText(), text->weight, text->size, {}, false);
+      const float width = layout.Extent().x + padding;
+      UiRect& holder = text->GetNode().Parent()->Get<UiRect>();
+      holder.SetSizeDelta({width, holder.SizeDelta().y});
+      text->Rect().SetSizeDelta({width, text->Rect().SizeDelta().y});
+    }
+  }
+};
+
+// The keyboard's keys as keycaps, each followed by what it does.
+void AddKeyHints(Node& form) {
+  constexpr float kHeight = 48;
+  constexpr std::pair<const char*, const char*> kKeys[] = {{"A / D", "KeyMoveKEY"},
+                                                           {"S", "KeyCrouchKEY"},
+                                                           {"KeySpaceKEY", "KeyJumpKEY"},
+                                                           {"Esc", "KeyPauseKEY"}};
+  Node& row = AddRect(form, "KeyHints", {{0, 56}, {0, kHeight}, Anchor::kBottom});
+  row.Add<StackLayout>(StackLayout::Direction::Right, 14).fitToChildren = true;
+  auto& hug = row.Add<HugTexts>();
+  const auto addWord = [&](std::string key, float padding, Color color) -> Text& {
+    Node& holder = AddRect(row, "Word", {{}, {0, kHeight}});
+    Text& text = std::string_view(key).ends_with("KEY")
+                     ? AddLabel(holder, std::move(key), {{}, {0, kHeight}}, FontSize::kSmall, color)
+                     : AddText(holder, "Text", {{}, {0, kHeight}}, FontSize::kSmall, color);
+    if (text.GetText().empty()) text.SetText(key);
+    text.wrap = false;
+    hug.items.push_back({text, padding});
+    return text;
+  };
+  // The words sit against their keys, and a wider gap parts each pair from the next.
+  addWord("KeyboardKEY", 24, Palette::kFaintText).horizontal = Align::Start;
+  for (const auto& [cap, action] : kKeys) {
+    Text& name = addWord(cap, 28, Palette::kText);
+    name.weight = Font::Weight::Bold;
+    Node& holder = *name.GetNode().Parent();
+    AddCover(holder, "Cap").Add<Image>(Palette::kPanelEdge, 10.f, 3.f);
+    addWord(action, 40, Palette::kFaintText).horizontal = Align::Start;
+  }
 }
 
 PlayerAssetsForm::Coins AddCoins(Node& holder, int count, float size) {
@@ -73,8 +128,7 @@ void BuildHomeForm(Node& form) {
   Node& menu = AddMenu(form, home);
   home.BtnSetting =
       AddIconButton(form, "BtnSetting", {{96, -88}, {104, 104}, Anchor::kTopLeft}, "ui/settings");
-  AddLabel(form, "KeyboardHelpKEY", {{0, 50}, {1800, 50}, Anchor::kBottom}, FontSize::kSmall,
-           Palette::kFaintText);
+  AddKeyHints(form);
 
   home.BtnStart->onClick.Add(home, [&home] { home.OnStartGameBtnClick(); });
   home.BtnResume->onClick.Add(home, [&home] { home.ResumeGame(); });

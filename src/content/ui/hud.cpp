@@ -55,6 +55,16 @@ void AddPauseButton(GameForm& form) {
   form.m_PauseBtn = pause;
 }
 
+// An empty bar shows nothing, also while the trail of the last hit would still be on its way down:
+// the revive offer stops time before it gets there.
+class EmptyAtZero : public Component {
+ public:
+  void OnLateFrame() override {
+    const auto& bar = GetNode().Get<ShapeLineSld>();
+    bar.SubValueDisc->GetNode().opacity = bar.Value > 0 ? 1.f : 0.f;
+  }
+};
+
 void AddHealth(GameForm& form, Node& status) {
   const Place bar{{kBarsX, -60}, {kBarLength, 34}};
   AddIcon(status, "Heart", "ui/heart", {{kLeftMargin + 28, -60}, {60, 60}}, Palette::kGreen);
@@ -62,6 +72,7 @@ void AddHealth(GameForm& form, Node& status) {
   form.m_PlayerHPSld =
       AddBar(bed.AddChild("Bar"), bar.size,
              {.value = kHealthColor, .gain = Palette::kGreen, .loss = Palette::kRed});
+  form.m_PlayerHPSld->GetNode().Add<EmptyAtZero>();
   form.m_PlayerHPTxt = AsTitle(AddText(bed, "Text", {{}, {kBarLength, 44}}, FontSize::kSmall));
 }
 
@@ -99,6 +110,16 @@ void AddSkillPoints(GameForm& form, Node& status) {
   form.expUITrans =
       AddRect(form.GetNode(), "ExpTarget", {kSkillPointsAt, kIconSize, Anchor::kTopLeft})
           .Get<UiRect>();
+}
+
+// One plate behind the health, the level and the skill points.
+void AddStatusPlate(Node& status) {
+  constexpr float kLeft = 14, kRight = 640, kTop = -14, kBottom = -150;
+  Node& plate =
+      AddRect(status, "Plate",
+              {{(kLeft + kRight) / 2, (kTop + kBottom) / 2}, {kRight - kLeft, kTop - kBottom}});
+  plate.Add<Image>(kHudPlate, 30);
+  AddCover(plate, "Edge").Add<Image>(Palette::kPanelEdge.WithAlpha(0.8f), 30, 2.f);
 }
 
 void AddSpecialUpgrades(GameForm& form, Node& status) {
@@ -155,6 +176,7 @@ void BuildGameForm(Node& node) {
   form.Player6Poly = AddAttributeChart(node);
 
   Node& status = AddRect(node, "Corner", {{}, {}, Anchor::kTopLeft}).AddChild("Status");
+  AddStatusPlate(status);
   AddHealth(form, status);
   AddExperience(form, status);
   AddSkillPoints(form, status);

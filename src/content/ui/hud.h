@@ -13,6 +13,10 @@ void AddRoundDisplay(GameForm& form);
 
 std::string_view SpecialUpgradePicture(UpgradeType type);
 
+// Behind what the in-game form shows over the arena, so that a crowd passing behind does not make
+// it hard to read.
+inline constexpr Color kHudPlate = Palette::kNavy.WithAlpha(0.82f);
+
 // A dark rounded bed that keeps a bar of this size readable over anything.
 Node& AddBarBed(Node& parent, std::string name, const Place& bar);
 

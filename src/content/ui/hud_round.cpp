@@ -1,6 +1,14 @@
+#include <algorithm>
+
 #include "battle/progression/const.h"
+#include "battle/rounds/game_mgr.h"
 #include "content/gauges.h"
 #include "content/ui/hud.h"
+#include "enemies/bosses/enemy_boss_obj.h"
+#include "engine/canvas/text_layout.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/time/clock.h"
 
 namespace ringfall {
 namespace {
@@ -17,6 +25,34 @@ constexpr float kBandHeight = 270;
 // The bars lie between the stick and the jump button. At the top they would hide the highest
 // platforms from a player on the floor, and enemies come from above.
 constexpr float kBarsY = 76;
+
+// Keeps the banner's words readable over whatever flies past the top of the arena: a dark plate
+// as wide as the words are, and only as tall as the lines that show.
+class WordsPlate : public Component {
+ public:
+  Handle<Text> round, title;
+
+  void OnConstrain() override {
+    constexpr float kRoundLeft = -130, kPadding = 44;
+    const float roundRight = round->Rect().AnchoredPosition().x - round->Rect().Size().x / 2 +
+                             Measure(*round) + kPadding / 2;
+    float half = std::max(-kRoundLeft, roundRight);
+    float top = 80, bottom = 4;
+    if (const Node& line = title->GetNode(); line.IsActive() && line.opacity > 0) {
+      half = std::max(half, (Measure(*title) + kPadding) / 2);
+      bottom = -80;
+    }
+    GetNode()
+        .Get<UiRect>()
+        .SetSizeDelta({2 * half, top - bottom})
+        .SetAnchoredPosition({0, (top + bottom) / 2});
+  }
+
+ private:
+  static float Measure(Text& text) {
+    return TextLayout::Fit(text.GetText(), text.weight, text.FittedSize(), {}, false).Extent().x;
+  }
+};
 
 struct Banner {
   ClipPlayer& player;
@@ -71,6 +107,9 @@ void AddBanner(GameForm& form, Node& top) {
   Node& alarm = AddAlarm(band);
 
   Node& words = node.AddChild("Words");
+  Node& plate = AddRect(words, "Plate", {});
+  plate.Add<Image>(kHudPlate, 30);
+  AddCover(plate, "Edge").Add<Image>(Palette::kPanelEdge.WithAlpha(0.8f), 30, 2.f);
   Node& goal = words.AddChild("Goal", {-88, 42});
   goal.SetLocalScale(0.7f);
   form.m_RoundIcon = AddIcon(goal, "Icon", "icons/goal_kill", {}, Palette::kText);
@@ -81,6 +120,9 @@ void AddBanner(GameForm& form, Node& top) {
   Text& title = AddText(words, "Title", {{0, -30}, {800, 92}}, 68);
   title.wrap = false;
   form.m_RoundTitleTxt = AsTitle(title);
+  auto& fit = plate.Add<WordsPlate>();
+  fit.round = round;
+  fit.title = title;
 
   const Banner banner{node.Add<ClipPlayer>(), words, band, alarm, edges};
   AddAnnouncement(banner, Const::Anim::RoundIntro, 2, Palette::kBlue).Fade(alarm, {{0, 0}});
@@ -106,10 +148,49 @@ void AddHoldBar(GameForm& form, Node& bottom) {
   form.m_ExpPack = {pack, AddIcon(pack, "Badge", "items/exp_big", {{}, {110, 110}}).GetNode()};
 }
 
+// The boss's bars lie low, where the flying boss sometimes passes: they fade while it is behind
+// them, so that it stays in sight, and come back when it has gone.
+class GivesWayToTheBoss : public Component {
+ public:
+  std::vector<Handle<UiRect>> bars;
+
+  void OnLateFrame() override {
+    constexpr float kFaded = 0.25f, kSpeed = 6;
+    const bool behind = std::ranges::any_of(GameMgr::Instance()->AllEnemy, [this](const auto& en) {
+      const auto* boss = en ? dynamic_cast<const EnemyBossObj*>(&*en) : nullptr;
+      return boss && IsBehind(*boss);
+    });
+    float& opacity = GetNode().opacity;
+    const float step = kSpeed * Clock::RealDelta();
+    opacity = std::clamp(behind ? opacity - step : opacity + step, kFaded, 1.f);
+  }
+
+ private:
+  // Its shield reaches a little beyond its body.
+  bool IsBehind(const EnemyBossObj& boss) const {
+    constexpr float kShieldReach = 1.4f;
+    const auto* body = boss.GetNode().TryGet<CircleCollider>();
+    const float radius = (body ? body->Radius() : 1.5f) * kShieldReach;
+    const Camera& camera = Camera::Main();
+    const Vec3 centre = boss.GetNode().Position();
+    const Vec2 middle = camera.WorldToScreen(centre);
+    const float reach = Distance(camera.WorldToScreen(centre + Vec3{radius, 0, 0}), middle);
+    return std::ranges::any_of(bars, [&](const Handle<UiRect>& bar) {
+      const Vec2 half = bar->Size() * Canvas::PixelsPerUnit() / 2;
+      const Vec2 at = bar->ScreenCenter();
+      const Vec2 nearest{std::clamp(middle.x, at.x - half.x, at.x + half.x),
+                         std::clamp(middle.y, at.y - half.y, at.y + half.y)};
+      return Distance(nearest, middle) < reach;
+    });
+  }
+};
+
 void AddBossBars(GameForm& form, Node& bottom) {
   Node& group = bottom.AddChild("Boss");
+  auto& giveWay = group.Add<GivesWayToTheBoss>();
   const auto addBar = [&](const char* name, const char* picture, const Place& place, Color color) {
     Node& bed = AddBarBed(group, name, place);
+    giveWay.bars.emplace_back(bed.Get<UiRect>());
     const float icon = place.size.y + 24;
     AddIcon(bed, "Icon", picture, {{-icon * 0.65f, 0}, {icon, icon}, Anchor::kLeft}, color);
     return &AddBar(bed.AddChild("Bar"), place.size, {.value = color, .gain = Palette::kText});

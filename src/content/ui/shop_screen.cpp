@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/progression/const.h"
 #include "battle/rounds/game_mgr.h"
 #include "content/content.h"
@@ -8,10 +10,13 @@
 namespace ringfall {
 namespace {
 
-// A panel's width includes the gap on each side of its card.
-constexpr float kClosedWidth = 230, kOpenWidth = 1090, kPanelHeight = 780, kGap = 12;
+// A panel's width includes the gap on each side of its card. The row, with one panel open, is as
+// wide as kRowWidth, which is more than the narrowest screen: the row is shrunk to fit it.
+constexpr float kClosedWidth = 200, kOpenWidth = 1000, kPanelHeight = 780, kGap = 12;
+constexpr float kRowWidth = kClosedWidth * 5 + kOpenWidth;
+constexpr float kRowMargin = 20;
 constexpr float kWidenSeconds = 0.25f;
-constexpr float kTextWidth = 780;
+constexpr float kTextWidth = 740;
 constexpr float kStopSize = 88;
 
 ParticleSettings Sparkles(int count, float speed, float size) {
@@ -73,7 +78,7 @@ void AddLevelScale(Node& details, UpgradePanel& panel) {
 
 void AddBuyButton(Node& parent, UpgradePanel& panel) {
   panel.m_GetBetterBtn =
-      AddButton(parent, "BtnBuy", {{260, -280}, {260, 110}}, "", ButtonStyle::Primary, "ui/coin");
+      AddButton(parent, "BtnBuy", {{255, -280}, {230, 110}}, "", ButtonStyle::Primary, "ui/coin");
   Node& node = panel.m_GetBetterBtn->GetNode();
   node.Find("Icon").Get<Image>().color = kWhite;
   node.Find("Icon").SetLocalScale(1.4f);
@@ -90,7 +95,7 @@ void AddDescription(Node& details, UpgradePanel& panel) {
   panel.m_SkTxt1->vertical = Align::Start;
   AddRect(details, "Rule", {{0, -180}, {kTextWidth, 3}}).Add<Image>(Palette::kPanelEdge);
   panel.m_SkTxt2 =
-      AtLeft(AddText(texts, "Offer", {{-145, -280}, {490, 130}}, FontSize::kBody, Palette::kGreen));
+      AtLeft(AddText(texts, "Offer", {{-120, -280}, {500, 130}}, FontSize::kBody, Palette::kGreen));
   AddBuyButton(texts, panel);
 
   auto& helper = texts.Add<AnimEventHelper>();
@@ -106,7 +111,8 @@ void AddTab(Node& node, UpgradePanel& panel) {
   Node& tab = AddRect(node, "Tab", {{kClosedWidth / 2, 0}, {}, Anchor::kLeft});
   AddIcon(tab, "Glow", "fx/glow", {{0, 70}, {260, 260}}, Palette::kBlue.WithAlpha(0.25f));
   panel.m_Icon = AddRect(tab, "Icon", {{0, 70}, {136, 136}}).Add<Image>();
-  panel.m_SkName = AddText(tab, "Name", {{0, -90}, {180, 110}}, FontSize::kBody);
+  panel.m_SkName =
+      AddText(tab, "Name", {{0, -90}, {kClosedWidth - 2 * kGap - 8, 110}}, FontSize::kBody);
   panel.m_SkName->weight = Font::Weight::Bold;
   panel.m_SkName->vertical = Align::Start;
   panel.m_RedDot = AddRedDot(tab, "RedDot", {66, 146});
@@ -157,11 +163,21 @@ void AddUpgradePanel(Node& row, std::string name) {
   AddWidening(node, details, panel);
 }
 
+// Every panel is in sight on every screen from 4:3 to 21:9, so nothing hides at the edges: where
+// the screen is narrower than the row, the view and all in it shrink together, by no more than the
+// narrowest screen asks, which keeps the smallest text readable.
+class FitToWidth : public Component {
+ public:
+  void OnConstrain() override {
+    const float width = GetNode().Parent()->Get<UiRect>().Size().x - 2 * kRowMargin;
+    GetNode().SetLocalScale(std::min(1.f, width / kRowWidth));
+  }
+};
+
 ScrollView& AddPanels(Node& form) {
-  // As wide as the narrowest screen, and growing more slowly than the screen so that the row is
-  // about centred on one that shows all of it.
-  Node& view = AddRect(form, "Scroll", {{0, -40}, {640, kPanelHeight}});
-  view.Get<UiRect>().SetAnchors({1.f / 6, 0.5f}, {5.f / 6, 0.5f});
+  // The shop still scrolls it to the panel that opens; with the whole row in sight, it stays put.
+  Node& view = AddRect(form, "Scroll", {{0, -40}, {kRowWidth, kPanelHeight}});
+  view.Add<FitToWidth>();
   AddTouchArea(view);
   auto& scroll = view.Add<ScrollView>();
   Node& row = AddRect(view, "Panels", {{}, {0, kPanelHeight}, Anchor::kLeft});

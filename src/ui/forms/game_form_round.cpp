@@ -48,6 +48,7 @@ void GameForm::ShowRoundNum(int round) {
 void GameForm::SetTitleTxt(std::string s) {
   m_Objective = nullptr;
   m_RoundTitleTxt->GetNode().SetActive(true);
+  m_RoundTitleTxt->GetNode().opacity = 1;
   m_RoundTitleTxt->SetText(std::move(s));
 }
 
@@ -81,6 +82,8 @@ Task GameForm::ShowRoundOverTxt(CancelToken token) {
   co_await Delay(kWinSeconds, token);
   for (int count = kCountFrom; count >= 0; --count) {
     SetTitleTxt(GetStr("RoundOverKEY") + ToText(count));
+    // "Upgrades in 0" would read as a promise broken: the count ends out of sight.
+    if (count == 0) m_RoundTitleTxt->GetNode().opacity = 0;
     co_await Delay(1, token);
   }
   m_RoundTitleTxt->GetNode().SetActive(false);
