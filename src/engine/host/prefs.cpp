@@ -85,7 +85,11 @@ class Descriptor {
   int m_Number = -1;
 };
 
+// The store of the running scene: where it keeps its files, what it must leave alone, and whether
+// this copy of the program may save there at all.
 struct Store : Service {
+  // Of the folder, by this copy: not tried yet, held, impossible to lock (so we go on without), or
+  // held by another copy.
   enum class Claim { NotYet, Ours, NoLock, Elsewhere };
 
   std::string folder;
@@ -127,7 +131,7 @@ void RemoveStaleDrafts(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     const std::string name = entry.path().filename();
     if (name.find(".json.") == std::string::npos || !name.ends_with(kDraftSuffix)) continue;
-    if (!entry.is_directory(error)) unlink(entry.path().c_str());
+    if (entry.is_symlink(error) || !entry.is_directory(error)) unlink(entry.path().c_str());
   }
 }
 

@@ -59,6 +59,7 @@ std::string Describe(const fs::path& path) {
 
 enum class Seen { Damaged, Unreadable };
 
+// A damaged or hostile file, and what the game must make of it.
 struct Case {
   std::string label;
   const char* key;
@@ -199,6 +200,8 @@ std::vector<Case> HostileCases(const fs::path& outside) {
   return cases;
 }
 
+// Each case in a folder of its own, beside a sound copy of the other file, loaded by the code that
+// the game loads them with.
 class DamagedFiles : public SceneTest {
  protected:
   // Loads the case's file with the other one sound beside it, as the game does at start-up, then

@@ -19,6 +19,7 @@ RoundSaveData RoundNine() {
   return save;
 }
 
+// The real game, started on save files that a test has spoilt.
 class StartUpSaves : public GameTest {
  protected:
   // Starts the game on a round-9 run save and a profile that `damage` spoils.
@@ -59,7 +60,8 @@ TEST_F(StartUpSaves, ADamagedProfileCostsNoRunSave) {
     EXPECT_EQ(damaged, damage == 0 ? 1 : 0);
 
     UIMgr::HomeForm->ResumeGame();
-    ASSERT_TRUE(RunUntil([] { return Game().CurWave && Game().CurWave->OnRoundOver.Count() > 0; }, 3));
+    ASSERT_TRUE(
+        RunUntil([] { return Game().CurWave && Game().CurWave->OnRoundOver.Count() > 0; }, 3));
     EXPECT_EQ(Game().RoundNum(), 9);
     EXPECT_EQ(Prefs::Read(Const::SaveData), run);
     Quit();
