@@ -362,6 +362,28 @@ TEST_F(PrefsTest, AFileThatMayNotBeReadIsLeftAlone) {
   EXPECT_EQ(CountFiles(), 1);
 }
 
+TEST_F(PrefsTest, WhereNoSecondNameCanBeGivenTheTextIsCopied) {
+  ASSERT_TRUE(Prefs::Write("Save", "{broken"));
+  temp.Write("data/game/Save.json.damaged-1", "{kept before");
+  for (const std::string& folder : {temp.Path(), temp.Path("data").string()}) {
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+  }
+  fs::permissions(Prefs::Folder(), fs::perms::all);
+  {
+    // The system lets nobody give a second name to a file that is not its own.
+    const AsNobody nobody;
+    if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
+    Prefs::KeepDamaged("Save");
+  }
+  EXPECT_EQ(log.lines,
+            std::vector<std::string>{Prefs::Folder() + "/Save.json is damaged; it is kept as " +
+                                     Prefs::Folder() + "/Save.json.damaged-2"});
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-1"), "{kept before");
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-2"), "{broken");
+  EXPECT_EQ(fs::hard_link_count(temp.Path("data/game/Save.json")), 1u);
+  EXPECT_EQ(CountFiles(), 3);
+}
+
 TEST_F(PrefsTest, AReadErrorIsNoDamage) {
   ASSERT_TRUE(Prefs::Write("Save", "{\"CoinNum\":1234}"));
   const std::string path = Prefs::Folder() + "/Save.json";
