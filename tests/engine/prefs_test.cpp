@@ -1,5 +1,7 @@
 #include "engine/host/prefs.h"
 
+#include <fmt/format.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,12 +35,53 @@ class FullDisk {
   rlimit m_Limit;
 };
 
+// A file system of a few blocks and files, mounted for the test where the machine allows it.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const fs::path& at) : m_At(at) {
+    fs::create_directories(at);
+    m_Mounted = mount("tmpfs", at.c_str(), "tmpfs", 0, kOptions) == 0;
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk() {
+    if (m_Mounted) umount2(m_At.c_str(), MNT_DETACH);
+  }
+
+  bool IsMounted() const { return m_Mounted; }
+  // Takes every block and file that is left.
+  void Fill() const {
+    for (int file = 0;; ++file) {
+      std::ofstream stream(m_At / fmt::format("filler{}", file));
+      if (!stream || !(stream << std::string(1 << 12, 'x') << std::flush)) break;
+    }
+  }
+  void Empty() const {
+    for (int file = 0; fs::remove(m_At / fmt::format("filler{}", file)); ++file) {
+    }
+  }
+  bool MakeReadOnly() const {
+    return mount(nullptr, m_At.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kOptions) == 0;
+  }
+
+ private:
+  static constexpr char kOptions[] = "size=64k,nr_inodes=32";
+  fs::path m_At;
+  bool m_Mounted = false;
+};
+
+constexpr char kCannotMount[] = "this machine does not let the test mount a small file system";
+
 class PrefsTest : public SceneTest {
  protected:
   PrefsTest() { Prefs::UseFolder(temp.Path("data/game")); }
   auto CountFiles() const {
+    // Beside the store's lock.
     return std::ranges::count_if(fs::recursive_directory_iterator(temp.Path()),
-                                 [](const auto& entry) { return entry.is_regular_file(); });
+                                 [](const auto& entry) {
+                                   return entry.is_regular_file() && !entry.is_symlink() &&
+                                          entry.path().filename() != "saves.lock";
+                                 });
   }
 
   TempFolder temp;
@@ -124,18 +167,243 @@ TEST_F(PrefsTest, WritersKilledAtAnyMomentLeaveOneWholeText) {
   }
 }
 
-TEST_F(PrefsTest, ADamagedTextIsKeptEvenOnAFullDisk) {
+TEST_F(PrefsTest, EveryDamagedTextIsKeptUnderANameOfItsOwn) {
   Prefs::Write("Save", "{first");
   Prefs::KeepDamaged("Save");
   EXPECT_EQ(Prefs::Read("Save"), "{first");
   Prefs::Write("Save", "{second");
-  EXPECT_EQ(temp.Read("data/game/Save.json.damaged"), "{first");
-  EXPECT_EQ(log.lines.size(), 1u);
   {
+    // A kept copy costs no room.
     const FullDisk full;
     Prefs::KeepDamaged("Save");
   }
-  EXPECT_EQ(temp.Read("data/game/Save.json.damaged"), "{second");
+  // The same text is not kept twice, even by a later run.
+  Prefs::UseFolder(Prefs::Folder());
+  Prefs::KeepDamaged("Save");
+  fs::create_directory(Prefs::Folder() + "/Save.json.damaged-3");
+  Prefs::Write("Save", "{third");
+  Prefs::KeepDamaged("Save");
+
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-1"), "{first");
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-2"), "{second");
+  EXPECT_TRUE(fs::is_directory(Prefs::Folder() + "/Save.json.damaged-3"));
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-4"), "{third");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{
+                           Prefs::Folder() + "/Save.json is damaged; it is kept as " +
+                               Prefs::Folder() + "/Save.json.damaged-1",
+                           Prefs::Folder() + "/Save.json is damaged; it is kept as " +
+                               Prefs::Folder() + "/Save.json.damaged-2",
+                           Prefs::Folder() + "/Save.json is damaged; it is already kept as " +
+                               Prefs::Folder() + "/Save.json.damaged-2",
+                           Prefs::Folder() + "/Save.json is damaged; it is kept as " +
+                               Prefs::Folder() + "/Save.json.damaged-4",
+                       }));
+}
+
+TEST_F(PrefsTest, DraftsNeverFollowALinkNorReuseAFile) {
+  temp.Write("outside", "private");
+  const std::string outside = temp.Path("outside");
+  Prefs::Write("Save", "old");
+  // Links laid wherever a draft of this process or of the old fixed name could go.
+  symlink(outside.c_str(), (Prefs::Folder() + "/Save.json.tmp").c_str());
+  for (int draft = 1; draft <= 20; ++draft) {
+    const std::string name =
+        fmt::format("{}/Save.json.{}-{}.tmp", Prefs::Folder(), getpid(), draft);
+    symlink(outside.c_str(), name.c_str());
+  }
+  EXPECT_TRUE(Prefs::Write("Save", "new"));
+  EXPECT_EQ(Prefs::Read("Save"), "new");
+  EXPECT_EQ(temp.Read("outside"), "private");
+
+  // The next copy to claim the folder takes away what killed writers left, links and all.
+  temp.Write("data/game/Save.json.4242-1.tmp", "half a text");
+  fs::create_directory(Prefs::Folder() + "/Other.json.tmp");
+  Prefs::UseFolder(Prefs::Folder());
+  EXPECT_TRUE(Prefs::Has("Save"));
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(Prefs::Folder())) {
+    left.push_back(entry.path().filename());
+  }
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::string>{"Other.json.tmp", "Save.json", "saves.lock"}));
+  EXPECT_EQ(temp.Read("outside"), "private");
+}
+
+TEST_F(PrefsTest, ALinkInPlaceOfTheFileIsNeverFollowed) {
+  temp.Write("outside", "{private");
+  fs::create_directories(Prefs::Folder());
+  fs::create_symlink(temp.Path("outside"), Prefs::Folder() + "/Save.json");
+  EXPECT_TRUE(Prefs::Has("Save"));
+  EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+  Prefs::KeepDamaged("Save");
+  EXPECT_FALSE(Prefs::Write("Save", "new"));
+  Prefs::Remove("Save");
+  const auto errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], Prefs::Folder() +
+                           "/Save.json is a symbolic link, which is not followed; it is left as "
+                           "it is, and this run saves nothing in its place");
+  EXPECT_TRUE(fs::is_symlink(Prefs::Folder() + "/Save.json"));
+  EXPECT_EQ(temp.Read("outside"), "{private");
+  EXPECT_EQ(CountFiles(), 1);
+}
+
+TEST_F(PrefsTest, ASecondCopyOnTheFolderSavesNothing) {
+  ASSERT_TRUE(Prefs::Write("Save", "first copy"));
+  const std::string folder = Prefs::Folder();
+  const auto second = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      // A claim of its own, as another program would make.
+      Prefs::UseFolder(folder);
+      const bool wrote = Prefs::Write("Save", "second copy");
+      Prefs::Remove("Save");
+      _exit(wrote ? 1 : Prefs::IsSaving() ? 2 : Prefs::Read("Save") != "first copy" ? 3 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WEXITSTATUS(status);
+  };
+  EXPECT_EQ(second(), 0);
+  EXPECT_EQ(Prefs::Read("Save"), "first copy");
+  EXPECT_TRUE(Prefs::Write("Save", "first copy again"));
+
+  // Once the first is gone, the next one saves.
+  Prefs::UseFolder("");
+  EXPECT_EQ(second(), 1);
+}
+
+TEST_F(PrefsTest, AFullDiskKeepsTheDamagedTextAndTheOriginal) {
+  const SmallDisk disk(Prefs::Folder());
+  if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+  ASSERT_TRUE(Prefs::Write("Save", "{damaged"));
+  disk.Fill();
+  Prefs::KeepDamaged("Save");
+  EXPECT_FALSE(Prefs::Write("Save", "{\"salvaged\":1}"));
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{"could not save " + Prefs::Folder() +
+                                                       "/Save.json: No space left on device"});
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "{damaged");
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-1"), "{damaged");
+
+  disk.Empty();
+  EXPECT_TRUE(Prefs::Write("Save", "{\"salvaged\":1}"));
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-1"), "{damaged");
+  EXPECT_EQ(CountFiles(), 2);
+}
+
+TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
+  const SmallDisk disk(Prefs::Folder());
+  if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+  ASSERT_TRUE(Prefs::Write("Save", "old"));
+  ASSERT_TRUE(Prefs::Write("Broken", "{broken"));
+  ASSERT_TRUE(disk.MakeReadOnly());
+  EXPECT_FALSE(Prefs::Write("Save", "new"));
+  Prefs::Remove("Save");
+  Prefs::KeepDamaged("Broken");
+  const auto errors = log.TakeErrors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "could not save " + Prefs::Folder() + "/Save.json: Read-only file system");
+  EXPECT_EQ(errors[1], "could not remove " + Prefs::Folder() + "/Save.json: Read-only file system");
+  EXPECT_EQ(errors[2], Prefs::Folder() +
+                           "/Broken.json is damaged, and could not be kept aside: Read-only file "
+                           "system; it is left as it is, and this run saves nothing in its place");
+  EXPECT_EQ(Prefs::Read("Save"), "old");
+  EXPECT_EQ(Prefs::Read("Broken"), "{broken");
+  // The disk may come back, but not what could not be kept.
+  ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+  EXPECT_TRUE(Prefs::Write("Save", "new"));
+  EXPECT_FALSE(Prefs::Write("Broken", "{}"));
+  EXPECT_EQ(Prefs::Read("Broken"), "{broken");
+}
+
+// Root reads whatever the permissions say, so the test gives that up while it reads.
+class AsNobody {
+ public:
+  AsNobody() : m_User(geteuid()) {
+    // The group first: root's group would still open the folders to it.
+    m_Dropped = m_User != 0 || (setegid(kNobody) == 0 && seteuid(kNobody) == 0);
+  }
+  ~AsNobody() {
+    if (m_User == 0) {
+      EXPECT_EQ(seteuid(0), 0);
+      EXPECT_EQ(setegid(0), 0);
+    }
+  }
+  bool Dropped() const { return m_Dropped; }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  uid_t m_User;
+  bool m_Dropped;
+};
+
+TEST_F(PrefsTest, AFileThatMayNotBeReadIsLeftAlone) {
+  ASSERT_TRUE(Prefs::Write("Save", "{\"CoinNum\":1234}"));
+  for (const std::string& folder : {temp.Path(), temp.Path("data").string(), Prefs::Folder()}) {
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+  }
+  fs::permissions(temp.Path("data/game/Save.json"), fs::perms::none);
+  std::optional<std::string> read;
+  {
+    const AsNobody nobody;
+    if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
+    EXPECT_TRUE(Prefs::Has("Save"));
+    read = Prefs::Read("Save");
+  }
+  EXPECT_EQ(read, std::nullopt);
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>{"could not read " + Prefs::Folder() +
+                                     "/Save.json: Permission denied; it is left as it is, and "
+                                     "this run saves nothing in its place"});
+  EXPECT_FALSE(Prefs::Write("Save", "{}"));
+  Prefs::KeepDamaged("Save");
+  Prefs::Remove("Save");
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "{\"CoinNum\":1234}");
+  EXPECT_EQ(CountFiles(), 1);
+}
+
+TEST_F(PrefsTest, WhereNoSecondNameCanBeGivenTheTextIsCopied) {
+  ASSERT_TRUE(Prefs::Write("Save", "{broken"));
+  temp.Write("data/game/Save.json.damaged-1", "{kept before");
+  for (const std::string& folder : {temp.Path(), temp.Path("data").string()}) {
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+  }
+  fs::permissions(Prefs::Folder(), fs::perms::all);
+  {
+    // The system lets nobody give a second name to a file that is not its own.
+    const AsNobody nobody;
+    if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
+    Prefs::KeepDamaged("Save");
+  }
+  EXPECT_EQ(log.lines,
+            std::vector<std::string>{Prefs::Folder() + "/Save.json is damaged; it is kept as " +
+                                     Prefs::Folder() + "/Save.json.damaged-2"});
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-1"), "{kept before");
+  EXPECT_EQ(temp.Read("data/game/Save.json.damaged-2"), "{broken");
+  EXPECT_EQ(fs::hard_link_count(temp.Path("data/game/Save.json")), 1u);
+  EXPECT_EQ(CountFiles(), 3);
+}
+
+TEST_F(PrefsTest, AReadErrorIsNoDamage) {
+  ASSERT_TRUE(Prefs::Write("Save", "{\"CoinNum\":1234}"));
+  const std::string path = Prefs::Folder() + "/Save.json";
+  // Memory that is not there is the kernel's own way to fail a read.
+  if (mount("/proc/self/mem", path.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    GTEST_SKIP() << "this machine does not let the test bind a failing file in place";
+  }
+  EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+  EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+  EXPECT_FALSE(Prefs::Write("Save", "{}"));
+  Prefs::KeepDamaged("Save");
+  Prefs::Remove("Save");
+  EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{
+                                  "could not read " + path +
+                                  ": Input/output error; it is left as it is, and this run saves "
+                                  "nothing in its place"});
+  EXPECT_TRUE(log.lines.empty());
+  ASSERT_EQ(umount2(path.c_str(), MNT_DETACH), 0);
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "{\"CoinNum\":1234}");
+  EXPECT_EQ(CountFiles(), 1);
 }
 
 TEST_F(PrefsTest, AFileOfAbsurdSizeIsNotReadWhole) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/progression/const.h"
+#include "battle/progression/save_limits.h"
 #include "battle/progression/save_text.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/scene.h"
@@ -35,8 +36,14 @@ std::string ToJson(const PlayerSaveData& data) {
                      SaveNumber(data.MusicVolume), data.GuideStep);
 }
 
-bool IsAtrbLevel(const Json& value) {
-  return value.is_number_unsigned() && value.get<uint64_t>() <= Const::SkillMaxLv;
+// A threshold starts at the configured level and is only ever bought down to the shop's floor;
+// the third cannot be bought at all.
+bool IsSoundThresholds(const SkillThresholds& thresholds, const SkillThresholds& start) {
+  for (size_t id = 0; id < thresholds.size(); ++id) {
+    const int floor = id < Const::IntensifyLimit.size() ? Const::IntensifyLimit[id] : start[id];
+    if (thresholds[id] < floor || thresholds[id] > start[id]) return false;
+  }
+  return true;
 }
 
 // Takes only thresholds that the chart can show and the shop can price.
@@ -45,29 +52,53 @@ void ReadThresholds(SaveReader& reader, const Json& stored, PlayerSaveData& data
   for (PlayerAtrbType type : kCardAtrbs) {
     SkillThresholds& thresholds = data.PlayerAtrbIntensify.At(ToString(type));
     const Json* list = reader.Array(stored, ToString(type));
-    if (list && reader.Require(list->size() == thresholds.size() &&
-                               std::all_of(list->begin(), list->end(), IsAtrbLevel) &&
-                               shop.HasPricesFor(list->get<SkillThresholds>()))) {
-      list->get_to(thresholds);
+    if (!list || !reader.Require(list->size() == thresholds.size())) continue;
+    SkillThresholds read{};
+    bool whole = true;
+    for (size_t id = 0; id < read.size() && whole; ++id) {
+      const std::optional<int64_t> level = reader.Integer((*list)[id], 0, Const::SkillMaxLv);
+      whole = level.has_value();
+      read[id] = static_cast<int>(level.value_or(0));
+    }
+    if (whole && reader.Require(IsSoundThresholds(read, thresholds) && shop.HasPricesFor(read))) {
+      thresholds = read;
     }
   }
 }
 
-// Lays whatever is sound in the stored profile over a new one.
-void ReadProfile(SaveReader& reader, PlayerSaveData& data) {
+int ReadCount(SaveReader& reader, const Json& parent, const std::string& key) {
+  return static_cast<int>(reader.Integer(parent, key, 0, SaveLimits::kCount).value_or(0));
+}
+
+// Lays whatever is sound in the stored profile over a new one. Returns whether the tutorial step
+// was among it.
+bool ReadProfile(SaveReader& reader, PlayerSaveData& data) {
   const Json& root = reader.Root();
-  data.CoinNum = reader.Integer(root, "CoinNum");
+  data.CoinNum =
+      static_cast<int>(reader.Integer(root, "CoinNum", 0, SaveLimits::kCoins).value_or(0));
   if (const Json* stored = reader.Object(root, "PlayerAtrbIntensify")) {
     ReadThresholds(reader, *stored, data);
   }
   if (const Json* best = reader.Object(root, "Record")) {
-    data.Record = {reader.Integer(*best, "RoundNum"), reader.Integer(*best, "PlayerLv"),
-                   reader.Integer<int64_t>(*best, "Exp"), reader.Integer(*best, "Time"),
-                   reader.Integer(*best, "SkillPs")};
+    data.Record = {ReadCount(reader, *best, "RoundNum"), ReadCount(reader, *best, "PlayerLv"),
+                   reader.Integer(*best, "Exp", 0, SaveLimits::kExp).value_or(0),
+                   static_cast<int>(reader.Integer(*best, "Time", 0, INT32_MAX).value_or(0)),
+                   ReadCount(reader, *best, "SkillPs")};
   }
   data.SoundVolume = reader.Number(root, "SoundVolume", 0, 1).value_or(kDefaultVolume);
   data.MusicVolume = reader.Number(root, "MusicVolume", 0, 1).value_or(kDefaultVolume);
-  data.GuideStep = reader.Integer(root, "GuideStep");
+  const std::optional<int64_t> step = reader.Integer(root, "GuideStep", 0, Const::GuideP3Step);
+  data.GuideStep = static_cast<int>(step.value_or(0));
+  return step.has_value();
+}
+
+// For a profile that lost its tutorial step. A player with a run save or a finished game is past
+// the first lesson, and its tutorial game would replace that run save; nor can we tell which
+// later lessons were seen. So such a player sees no lesson again, and a player without either
+// starts from the first.
+int GuessedGuideStep(const PlayerSaveData& data) {
+  const bool played = Prefs::Has(Const::SaveData) || data.Record.RoundNum > 0;
+  return played ? Const::GuideP3Step : 0;
 }
 
 template <class T>
@@ -91,9 +122,11 @@ PlayerServers& PlayerServers::Init() { return Scene::Current().GetService<Profil
 void PlayerServers::InitPlayerData() {
   Data.InitData();
   const std::optional<std::string> text = Prefs::Read(Const::PlayerSaveData);
+  // One that cannot be read is left alone, and the game goes on from a new profile.
+  if (!text && Prefs::IsFrozen(Const::PlayerSaveData)) Data.GuideStep = GuessedGuideStep(Data);
   if (!text) return;
   SaveReader reader(*text);
-  ReadProfile(reader, Data);
+  if (!ReadProfile(reader, Data)) Data.GuideStep = GuessedGuideStep(Data);
   if (reader.IsDamaged()) Prefs::KeepDamaged(Const::PlayerSaveData);
 }
 
@@ -102,7 +135,7 @@ void PlayerServers::SaveData() const { Prefs::Write(Const::PlayerSaveData, ToJso
 void PlayerServers::AddCoin(int coin) {
   using Limits = std::numeric_limits<int>;
   const int64_t sum = int64_t{Data.CoinNum} + coin;
-  SetCoin(static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), Limits::max())));
+  SetCoin(static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), SaveLimits::kCoins)));
 }
 
 void PlayerServers::SetCoin(int coin) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "battle/progression/const.h"
+#include "battle/progression/save_limits.h"
 #include "battle/progression/save_text.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/scene.h"
@@ -14,10 +15,6 @@ namespace {
 
 using Json = SaveReader::Json;
 
-// Far beyond any real run. Larger values are cut to these, so that the game can go on adding to
-// them, and the results screen can count up to them.
-constexpr int kMaxCount = 9999;
-constexpr int kMaxExp = 1'000'000'000;
 constexpr float kMaxValue = std::numeric_limits<float>::max();
 
 // The home form reads the run save again and again, and should not report it each time.
@@ -42,15 +39,14 @@ std::string MirrorToJson(const PlayerData& data) {
 }
 
 int ReadCount(SaveReader& reader, const Json& parent, const std::string& key, int max) {
-  const int count = reader.Integer(parent, key);
-  reader.Require(count >= 0);
-  return std::min(count, max);
+  return static_cast<int>(reader.Integer(parent, key, 0, max).value_or(0));
 }
 
 void ReadAtrbs(SaveReader& reader, const Json& list, PlayerData& data) {
   for (const Json& atrb : list) {
-    reader.Require(atrb.is_object());
-    data.PlayerAtrbLv.push_back({static_cast<PlayerAtrbType>(reader.Integer(atrb, "Type")),
+    if (!reader.Require(atrb.is_object())) continue;
+    const auto type = reader.Integer(atrb, "Type", 0, static_cast<int>(PlayerAtrbType::WpHitBack));
+    data.PlayerAtrbLv.push_back({static_cast<PlayerAtrbType>(type.value_or(0)),
                                  ReadCount(reader, atrb, "Lv", kHighestAtrbLv),
                                  reader.Number(atrb, "Value", -kMaxValue, kMaxValue).value_or(0)});
   }
@@ -69,14 +65,15 @@ void ReadMirror(SaveReader& reader, const Json& mirror, PlayerData& data) {
 
 PlayerData ReadPlayerData(SaveReader& reader, const Json& stored) {
   PlayerData data;
-  data.Exp = ReadCount(reader, stored, "Exp", kMaxExp);
-  data.AllExp = ReadCount(reader, stored, "AllExp", kMaxExp);
-  data.Level = ReadCount(reader, stored, "Level", kMaxCount);
-  data.SkillPoints = ReadCount(reader, stored, "SkillPoints", kMaxCount);
-  data.ExpLv = ReadCount(reader, stored, "ExpLv", kMaxCount);
+  data.Exp = ReadCount(reader, stored, "Exp", SaveLimits::kExp);
+  data.AllExp = ReadCount(reader, stored, "AllExp", SaveLimits::kExp);
+  data.Level = ReadCount(reader, stored, "Level", SaveLimits::kCount);
+  data.SkillPoints = ReadCount(reader, stored, "SkillPoints", SaveLimits::kCount);
+  data.ExpLv = ReadCount(reader, stored, "ExpLv", SaveLimits::kCount);
   data.PlayerHP = reader.Number(stored, "PlayerHP", 0, kMaxValue).value_or(0);
   if (const Json* list = reader.Array(stored, "PlayerAtrbLv")) ReadAtrbs(reader, *list, data);
-  if (const Json* mirror = reader.Object(stored, "mStr_ExtraUpgrads")) {
+  // A run saved before its mirror was made holds null there.
+  if (const Json* mirror = reader.Object(stored, "mStr_ExtraUpgrads", true)) {
     ReadMirror(reader, *mirror, data);
   }
   data.StrToEnum();
@@ -99,7 +96,7 @@ std::optional<RoundSaveData> ReadRunSave() {
 
   SaveReader reader(*text);
   RoundSaveData save;
-  save.GameRound = ReadCount(reader, reader.Root(), "GameRound", kMaxCount);
+  save.GameRound = ReadCount(reader, reader.Root(), "GameRound", SaveLimits::kCount);
   if (const Json* stored = reader.Object(reader.Root(), "PData")) {
     save.PData = ReadPlayerData(reader, *stored);
   }

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <system_error>
 
@@ -20,13 +22,84 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uintmax_t kLongestText = 16 << 20;
+constexpr size_t kLongestText = 16 << 20;
 constexpr std::string_view kDamagedSuffix = ".damaged";
+constexpr std::string_view kDraftSuffix = ".tmp";
+constexpr char kLockName[] = "saves.lock";
+// Kept copies are numbered; past this many, something else is badly wrong.
+constexpr int kMostKeptCopies = 10'000;
 
+std::string Reason(int error) { return std::generic_category().message(error); }
+
+template <class Result>
+Result Checked(Result result) {
+  if (result < 0) throw std::system_error(errno, std::generic_category());
+  return result;
+}
+
+// An open file or folder, closed with it. Every failure throws a std::system_error.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  Descriptor(const std::string& path, int flags, mode_t mode = 0666)
+      : m_Number(Checked(open(path.c_str(), flags | O_CLOEXEC, mode))) {}
+  Descriptor(Descriptor&& other) noexcept : m_Number(std::exchange(other.m_Number, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(m_Number, other.m_Number);
+    return *this;
+  }
+  ~Descriptor() {
+    if (m_Number >= 0) close(m_Number);
+  }
+
+  bool IsOpen() const { return m_Number >= 0; }
+  int Number() const { return m_Number; }
+
+  void Write(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t written = write(m_Number, text.data(), text.size());
+      if (written < 0 && errno == EINTR) continue;
+      text.remove_prefix(Checked(written));
+    }
+  }
+  // At most `limit` bytes.
+  std::string Read(size_t limit) const {
+    std::string text;
+    char block[1 << 16];
+    while (text.size() < limit) {
+      const ssize_t count = read(m_Number, block, std::min(sizeof block, limit - text.size()));
+      if (count < 0 && errno == EINTR) continue;
+      if (Checked(count) == 0) break;
+      text.append(block, count);
+    }
+    return text;
+  }
+  void Flush() const { Checked(fsync(m_Number)); }
+  struct stat Status() const {
+    struct stat status {};
+    Checked(fstat(m_Number, &status));
+    return status;
+  }
+
+ private:
+  int m_Number = -1;
+};
+
+// The store of the running scene: where it keeps its files, what it must leave alone, and whether
+// this copy of the program may save there at all.
 struct Store : Service {
+  // Of the folder, by this copy: not tried yet, held, impossible to lock (so we go on without), or
+  // held by another copy.
+  enum class Claim { NotYet, Ours, NoLock, Elsewhere };
+
   std::string folder;
   // Stands in for the folder while there is none.
   std::map<std::string, std::string> memory;
+  // Paths that are left as they are for the rest of the run.
+  std::map<std::string, std::string, std::less<>> frozen;
+  Claim claim = Claim::NotYet;
+  Descriptor lock;
+  int drafts = 0;
 };
 
 Store& TheStore() { return Scene::Current().GetService<Store>(); }
@@ -45,44 +118,85 @@ bool AcceptKey(std::string_view key) {
   return false;
 }
 
-template <class Result>
-Result Checked(Result result) {
-  if (result < 0) throw std::system_error(errno, std::generic_category());
-  return result;
+// Says so once.
+void Freeze(const std::string& path, const std::string& what) {
+  if (!TheStore().frozen.emplace(path, what).second) return;
+  Log::Alert(LogLevel::Error,
+             fmt::format("{}; it is left as it is, and this run saves nothing in its place", what));
 }
 
-// An open file or folder. Every failure throws a std::system_error.
-class Descriptor {
- public:
-  Descriptor(const std::string& path, int flags)
-      : m_Number(Checked(open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() { close(m_Number); }
-
-  void Write(std::string_view text) const {
-    while (!text.empty()) text.remove_prefix(Checked(write(m_Number, text.data(), text.size())));
+// Drafts that a killed writer left. Only the copy that holds the folder may take them away.
+void RemoveStaleDrafts(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    if (name.find(".json.") == std::string::npos || !name.ends_with(kDraftSuffix)) continue;
+    if (entry.is_symlink(error) || !entry.is_directory(error)) unlink(entry.path().c_str());
   }
-  void Flush() const { Checked(fsync(m_Number)); }
-  // Until it is closed. Where the file system has no locks, we go on without.
-  void Lock() const { flock(m_Number, LOCK_EX); }
+}
 
- private:
-  int m_Number;
-};
+// Claims the folder for this copy of the program, at the first use of the store. The lock lives
+// as long as the store, and is given back by the system however the program ends.
+Store::Claim ClaimFolder() {
+  Store& store = TheStore();
+  if (store.claim != Store::Claim::NotYet) return store.claim;
+  std::error_code ignored;
+  fs::create_directories(store.folder, ignored);
+  const std::string path = fs::path(store.folder) / kLockName;
+  // Read only, since a lock needs no more, and a file open for writing would keep the disk from
+  // being made read only.
+  for (const int flags : {O_RDONLY | O_CREAT, O_RDONLY}) {
+    try {
+      store.lock = Descriptor(path, flags | O_NOFOLLOW);
+      break;
+    } catch (const std::system_error&) {
+    }
+  }
+  store.claim = Store::Claim::NoLock;
+  if (store.lock.IsOpen()) {
+    if (flock(store.lock.Number(), LOCK_EX | LOCK_NB) == 0) {
+      store.claim = Store::Claim::Ours;
+      RemoveStaleDrafts(store.folder);
+    } else if (errno == EWOULDBLOCK) {
+      store.claim = Store::Claim::Elsewhere;
+      Log::Alert(LogLevel::Error,
+                 fmt::format("another running copy of the game saves into {}; this copy saves "
+                             "nothing, so that neither undoes the other",
+                             store.folder));
+    }
+  }
+  return store.claim;
+}
 
-// Has `fill` write a draft, which takes the place of `path` only once it is wholly on the disk.
-template <class Fill>
-void Replace(const std::string& path, const Fill& fill) {
+bool MaySave(const std::string& path) {
+  return ClaimFolder() != Store::Claim::Elsewhere && !TheStore().frozen.contains(path);
+}
+
+// A draft of a name of its own, which never was a file or a link before.
+std::pair<Descriptor, std::string> NewDraft(const std::string& path) {
+  for (int attempt = 0;; ++attempt) {
+    std::string draft =
+        fmt::format("{}.{}-{}{}", path, getpid(), ++TheStore().drafts, kDraftSuffix);
+    try {
+      return {Descriptor(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW), std::move(draft)};
+    } catch (const std::system_error& error) {
+      if (error.code() != std::errc::file_exists || attempt > 100) throw;
+    }
+  }
+}
+
+// Has `fill` write a draft, which `place` puts in its place only once it is wholly on the disk.
+template <class Fill, class Place>
+void WriteDraft(const std::string& path, const Fill& fill, const Place& place) {
   fs::create_directories(TheStore().folder);
   const Descriptor folder(TheStore().folder, O_RDONLY | O_DIRECTORY);
-  // A second running copy of the program must not write into the same draft.
-  folder.Lock();
-  const std::string draft = path + ".tmp";
+  // Forked writers of one copy must not rename over each other's half-done steps.
+  flock(folder.Number(), LOCK_EX);
+  auto [file, draft] = NewDraft(path);
   try {
-    fill(draft);
-    Descriptor(draft, O_RDONLY).Flush();
-    fs::rename(draft, path);
+    fill(file);
+    file.Flush();
+    place(draft);
   } catch (const std::system_error&) {
     unlink(draft.c_str());
     throw;
@@ -103,39 +217,149 @@ bool Attempt(std::string_view verb, const std::string& path, const Operation& op
   }
 }
 
-void CopyOrMove(const std::string& from, const std::string& to) {
-  try {
-    Replace(to, [&](const std::string& draft) {
-      fs::copy_file(from, draft, fs::copy_options::overwrite_existing);
-    });
-  } catch (const std::system_error&) {
-    // Moving needs neither free space nor a readable file.
-    fs::rename(from, to);
+// What stands at the path, if it is no plain file.
+std::optional<std::string> Oddity(const std::string& path, mode_t mode) {
+  if (S_ISREG(mode)) return std::nullopt;
+  if (S_ISLNK(mode)) return fmt::format("{} is a symbolic link, which is not followed", path);
+  if (S_ISDIR(mode)) return fmt::format("{} is a folder, not a file", path);
+  return fmt::format("{} is not a plain file", path);
+}
+
+// The file at the path, opened without following a link; nothing, with why, when it cannot be.
+std::optional<Descriptor> OpenStored(const std::string& path, std::string& why) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) {
+    why = fmt::format("could not read {}: {}", path, Reason(errno));
+    return std::nullopt;
   }
+  if (auto odd = Oddity(path, status.st_mode)) {
+    why = *odd;
+    return std::nullopt;
+  }
+  try {
+    Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    // It may have been swapped since it was looked at.
+    if (auto odd = Oddity(path, file.Status().st_mode)) {
+      why = *odd;
+      return std::nullopt;
+    }
+    return file;
+  } catch (const std::system_error& error) {
+    why = fmt::format("could not read {}: {}", path, error.code().message());
+    return std::nullopt;
+  }
+}
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+  std::string why;
+  std::optional<Descriptor> file = OpenStored(path, why);
+  if (!file) return std::nullopt;
+  try {
+    return file->Read(kLongestText);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
+// The kept copy that already holds the same text as the file at `path`, if any.
+std::optional<std::string> KeptBefore(const std::string& path, const struct stat& original) {
+  const fs::path stored(path);
+  const std::string prefix = stored.filename().string() + std::string(kDamagedSuffix);
+  std::optional<std::string> text;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(stored.parent_path(), error)) {
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
+    struct stat kept {};
+    if (lstat(entry.path().c_str(), &kept) != 0 || !S_ISREG(kept.st_mode)) continue;
+    if (kept.st_dev == original.st_dev && kept.st_ino == original.st_ino)
+      return entry.path().string();
+    if (kept.st_size != original.st_size || kept.st_size > off_t{kLongestText}) continue;
+    if (!text) text = ReadWhole(path);
+    if (text && ReadWhole(entry.path()) == text) return entry.path().string();
+  }
+  return std::nullopt;
+}
+
+std::string KeptName(const std::string& path, int number) {
+  return fmt::format("{}{}-{}", path, kDamagedSuffix, number);
+}
+
+// A copy, for a file system without hard links. It is put in place under a free name, never over
+// another file.
+std::string CopyAside(const std::string& path, const Descriptor& original) {
+  if (original.Status().st_size > off_t{kLongestText}) {
+    throw std::system_error(std::make_error_code(std::errc::file_too_large));
+  }
+  const std::string text = original.Read(kLongestText);
+  std::string kept;
+  WriteDraft(
+      path, [&](const Descriptor& draft) { draft.Write(text); },
+      [&](const std::string& draft) {
+        for (int number = 1;; ++number) {
+          kept = KeptName(path, number);
+          if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            return;
+          }
+          if (errno != EEXIST || number >= kMostKeptCopies) Checked(-1);
+        }
+      });
+  return kept;
+}
+
+// Keeps the text under a free name: a second name for the same file, which the store's writes
+// never change in place since they replace whole files; else a copy. Returns the name.
+std::string KeepAside(const std::string& path, const Descriptor& original) {
+  int linkError = 0;
+  for (int number = 1; number <= kMostKeptCopies && !linkError; ++number) {
+    const std::string kept = KeptName(path, number);
+    // Without AT_SYMLINK_FOLLOW, a link is never followed.
+    if (linkat(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), 0) == 0) {
+      Descriptor(TheStore().folder, O_RDONLY | O_DIRECTORY).Flush();
+      return kept;
+    }
+    if (errno != EEXIST) linkError = errno;
+  }
+  // Where the folder cannot take a new name at all, a copy cannot help.
+  if (linkError == EROFS || linkError == EACCES || linkError == ENOSPC || linkError == EDQUOT) {
+    throw std::system_error(linkError, std::generic_category());
+  }
+  return CopyAside(path, original);
 }
 
 }  // namespace
 
-void Prefs::UseFolder(std::string folder) { TheStore().folder = std::move(folder); }
+void Prefs::UseFolder(std::string folder) {
+  Store& store = TheStore();
+  store.folder = std::move(folder);
+  store.frozen.clear();
+  store.lock = {};
+  store.claim = Store::Claim::NotYet;
+}
+
 const std::string& Prefs::Folder() { return TheStore().folder; }
 
 bool Prefs::Has(std::string_view key) {
   if (!AcceptKey(key)) return false;
-  std::error_code ignored;
-  return InMemory() ? TheStore().memory.contains(PathOf(key)) : fs::exists(PathOf(key), ignored);
+  if (InMemory()) return TheStore().memory.contains(PathOf(key));
+  ClaimFolder();
+  struct stat status {};
+  return lstat(PathOf(key).c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::string> Prefs::Read(std::string_view key) {
   if (!Has(key)) return std::nullopt;
   const std::string path = PathOf(key);
   if (InMemory()) return TheStore().memory.at(path);
-  std::error_code error;
-  const uintmax_t size = fs::file_size(path, error);
-  if (error) return "";
-  std::string text(std::min(size, kLongestText), '\0');
-  std::ifstream file(path, std::ios::binary);
-  text.resize(file.read(text.data(), std::ssize(text)).gcount());
-  return text;
+  std::string why;
+  if (std::optional<Descriptor> file = OpenStored(path, why)) {
+    try {
+      return file->Read(kLongestText);
+    } catch (const std::system_error& error) {
+      why = fmt::format("could not read {}: {}", path, error.code().message());
+    }
+  }
+  Freeze(path, why);
+  return std::nullopt;
 }
 
 bool Prefs::Write(std::string_view key, std::string_view text) {
@@ -145,10 +369,11 @@ bool Prefs::Write(std::string_view key, std::string_view text) {
     TheStore().memory[path] = text;
     return true;
   }
+  if (!MaySave(path)) return false;
   return Attempt("save", path, [&] {
-    Replace(path, [&](const std::string& draft) {
-      Descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC).Write(text);
-    });
+    WriteDraft(
+        path, [&](const Descriptor& draft) { draft.Write(text); },
+        [&](const std::string& draft) { fs::rename(draft, path); });
   });
 }
 
@@ -159,8 +384,9 @@ void Prefs::Remove(std::string_view key) {
     TheStore().memory.erase(path);
     return;
   }
+  if (!MaySave(path)) return;
   Attempt("remove", path, [&] {
-    fs::remove(path);
+    Checked(unlink(path.c_str()));
     Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Flush();
   });
 }
@@ -168,10 +394,34 @@ void Prefs::Remove(std::string_view key) {
 void Prefs::KeepDamaged(std::string_view key) {
   if (!Has(key)) return;
   const std::string path = PathOf(key);
-  const std::string copy = fmt::format("{}{}", path, kDamagedSuffix);
-  if (InMemory() || Attempt("keep the damaged", path, [&] { CopyOrMove(path, copy); })) {
-    Log::Alert(LogLevel::Warning, fmt::format("{} is damaged; it is kept as {}", path, copy));
+  if (InMemory()) {
+    Log::Alert(LogLevel::Warning, fmt::format("{} is damaged", path));
+    return;
+  }
+  if (ClaimFolder() == Store::Claim::Elsewhere) {
+    Log::Alert(LogLevel::Warning, fmt::format("{} is damaged; it is left as it is", path));
+    return;
+  }
+  if (TheStore().frozen.contains(path)) return;
+  std::string why;
+  std::optional<Descriptor> original = OpenStored(path, why);
+  try {
+    if (!original) throw std::system_error(EBADF, std::generic_category());
+    std::optional<std::string> kept = KeptBefore(path, original->Status());
+    const bool again = kept.has_value();
+    if (!kept) kept = KeepAside(path, *original);
+    Log::Alert(LogLevel::Warning, fmt::format("{} is damaged; it is {}kept as {}", path,
+                                              again ? "already " : "", *kept));
+  } catch (const std::system_error& error) {
+    if (why.empty()) why = error.code().message();
+    Freeze(path, fmt::format("{} is damaged, and could not be kept aside: {}", path, why));
   }
 }
+
+bool Prefs::IsFrozen(std::string_view key) {
+  return !InMemory() && AcceptKey(key) && TheStore().frozen.contains(PathOf(key));
+}
+
+bool Prefs::IsSaving() { return InMemory() || ClaimFolder() != Store::Claim::Elsewhere; }
 
 }  // namespace engine

@@ -6,19 +6,31 @@
 
 // The running scene's preferences store: one file, <key>.json, for each key. A key is letters,
 // digits, '_' and '-'; any other is refused. A failed write is logged and leaves the old text.
+//
+// The store never writes through a link, and never takes a file that it could not read, or could
+// not keep a copy of, for one it may replace: such a key is frozen, left as it is for the rest of
+// the run. Only one running copy of the program saves into a folder; a second one saves nothing.
 namespace engine::Prefs {
 
-// Until this is called, the store is in memory only.
+// Until this is called, the store is in memory only. The folder is claimed at the first use.
 void UseFolder(std::string folder);
 const std::string& Folder();
 
+// Whether anything stands under the key's name, even something that cannot be read.
 bool Has(std::string_view key);
-// A file that cannot be read gives an empty text, and one of absurd size only its beginning.
+// Nothing when the key is absent, or when its file cannot be read: that is logged, with why, and
+// freezes the key. Of a file of absurd size only the beginning is read.
 std::optional<std::string> Read(std::string_view key);
 // Atomic and durable. Returns whether it succeeded.
 bool Write(std::string_view key, std::string_view text);
 void Remove(std::string_view key);
-// Keeps a copy of the stored text as <key>.json.damaged, and says so in one line.
+// Keeps the stored text under a name of its own, <key>.json.damaged-<n>, and says so in one line.
+// A text kept once is not kept again. Where no copy can be made, the key is frozen.
 void KeepDamaged(std::string_view key);
+
+// Whether the key is left as it is for the rest of the run.
+bool IsFrozen(std::string_view key);
+// False while another running copy of the program saves into the folder.
+bool IsSaving();
 
 }  // namespace engine::Prefs

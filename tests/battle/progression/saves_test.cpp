@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <climits>
 
 #include "battle/progression/const.h"
 #include "battle/progression/player_servers.h"
 #include "battle/progression/round_save_data.h"
+#include "battle/progression/save_limits.h"
 #include "engine/host/prefs.h"
 #include "engine/scene_test.h"
 
@@ -15,7 +15,7 @@ using enum PlayerAtrbType;
 const std::string kProfile =
     R"({"CoinNum":250,"PlayerAtrbIntensify":{"MaxHP":[3,7,10],"MoveSpeed":[4,7,10],)"
     R"("BallingTims":[4,7,10],"WpDmg":[4,6,10],"WpFireRate":[4,7,10],"WpFireRange":[4,7,10]},)"
-    R"("Record":{"RoundNum":9,"PlayerLv":8,"Exp":5000000000,"Time":0,"SkillPs":2},)"
+    R"("Record":{"RoundNum":9,"PlayerLv":8,"Exp":500000000,"Time":0,"SkillPs":2},)"
     R"("SoundVolume":1,"MusicVolume":0.8,"GuideStep":15})";
 
 const std::string kRun =
@@ -58,7 +58,7 @@ TEST_F(Saves, TheProfileIsStoredByteForByte) {
   profile.AddCoin(250);
   profile.AddPlayerAtrbIntensify(MaxHP, 0);
   profile.AddPlayerAtrbIntensify(WpDmg, 1);
-  PlayerRecord game{.RoundNum = 9, .PlayerLv = 8, .Exp = 5'000'000'000, .SkillPs = 2};
+  PlayerRecord game{.RoundNum = 9, .PlayerLv = 8, .Exp = 500'000'000, .SkillPs = 2};
   profile.ChackSaveRecord(game);
   profile.SetSoundVolume(1);
   profile.SetGuideStep(15);
@@ -115,16 +115,23 @@ TEST_F(Saves, ADamagedProfileLosesOnlyWhatIsUnsound) {
     std::string sound, stored, salvaged;
   } cases[] = {
       {"250", R"("many")", "0"},
-      {"250", "99999999999", "2147483647"},
+      {"250", "99999999999", "0"},
+      {"250", "-250", "0"},
       {"[3,7,10]", "[3,7]", "[4,7,10]"},
       {"[3,7,10]", "[-1,7,10]", "[4,7,10]"},
       {"[3,7,10]", "[3,7,2000000000]", "[4,7,10]"},
       {"[3,7,10]", "[3,9,10]", "[4,7,10]"},  // no price
       {"[3,7,10]", "[7,7,10]", "[4,7,10]"},  // no price for the second step
+      {"[3,7,10]", "[2,7,10]", "[4,7,10]"},  // below the shop's floor
+      {"[3,7,10]", "[3,7,9]", "[4,7,10]"},   // the third cannot be bought
       {"[3,7,10]", Nested(5000), "[4,7,10]"},
       {R"("PlayerLv":8)", R"("PlayerLv":[])", R"("PlayerLv":0)"},
       {R"("SoundVolume":1)", R"("SoundVolume":1e30)", R"("SoundVolume":0.8)"},
-      {R"("MusicVolume":0.8,"GuideStep":15})", R"("Mus)", R"("MusicVolume":0.8,"GuideStep":0})"},
+      // A player with a best record has been through the first lesson.
+      {R"("MusicVolume":0.8,"GuideStep":15})", R"("Mus)", R"("MusicVolume":0.8,"GuideStep":15})"},
+      {R"("GuideStep":15)", R"("GuideStep":16)", R"("GuideStep":15)"},
+      {R"("RoundNum":9)", R"("RoundNum":-9)", R"("RoundNum":0)"},
+      {R"("SkillPs":2)", R"("SkillPs":10000)", R"("SkillPs":0)"},
       {"15}", "15}" + std::string(1 << 20, ' '), "15}"},
   };
   for (const auto& [sound, stored, salvaged] : cases) {
@@ -135,12 +142,13 @@ TEST_F(Saves, ADamagedProfileLosesOnlyWhatIsUnsound) {
   }
 }
 
-TEST_F(Saves, AbsentNumbersAreZeroAndAbsentThresholdsTheDefaults) {
+TEST_F(Saves, AMissingMemberIsDamage) {
   LoadProfile(R"({"CoinNum":7,"Record":null})");
   EXPECT_EQ(profile.Data.CoinNum, 7);
-  EXPECT_EQ(profile.Data.MusicVolume, 0);
+  EXPECT_EQ(profile.Data.MusicVolume, 0.8f);
+  EXPECT_EQ(profile.Data.GuideStep, 0);
   EXPECT_EQ(profile.GetPlayerAtrbIntensify(WpDmg), (SkillThresholds{4, 7, 10}));
-  EXPECT_EQ(TakeDamageReports(), 0);
+  EXPECT_EQ(TakeDamageReports(), 1);
 }
 
 TEST_F(Saves, TheRunIsStoredByteForByte) {
@@ -158,23 +166,37 @@ TEST_F(Saves, UpgradesThatTheMirrorLacksAreNotTaken) {
   const PlayerData fresh = PlayerData::Load(PlayerData::kPath);
   for (const std::string& text :
        {With(kRun, "ShootAPBlt", "Unheard"), With(kRun, "ShootAPBlt", "Muti"),
-        With(kRun, "mStr_ExtraUpgrads", "Other")}) {
+        With(kRun, R"(:{"AutoGetExp")", R"(:null,"Was":{"AutoGetExp")")}) {
     const PlayerData loaded = LoadRun(text).value().PData;
     EXPECT_TRUE(std::ranges::is_permutation(loaded.ExtraUpgrads, fresh.ExtraUpgrads)) << text;
   }
 }
 
 TEST_F(Saves, ADamagedRunIsAbsentAndReportedOnce) {
-  for (const std::string& text : std::vector<std::string>{
-           "", "null", "[1]", "\xff\xfe", R"({"GameRound":3})", Nested(200'000),
-           kRun.substr(0, kRun.size() - 1), With(kRun, R"("")", Nested(100)),
-           With(kRun, R"("GameRound":3)", R"("GameRound":-1)"),
-           With(kRun, R"("GameRound":3)", R"("GameRound":"3")"),
-           With(kRun, R"("GameRound":3)", R"("GameRound":4294967299)"), With(kRun, "7.5", "0"),
-           With(kRun, "7.5", "1e300"), With(kRun, R"("Type":3)", R"("Type":0)"),
-           With(kRun, R"("Type":3)", R"("Type":99)"),
-           With(kRun, R"({"Type":0,"Lv":1,"Value":12})", "5"),
-           With(kRun, R"("Lv":1)", R"("Lv":-5)"), With(kRun, "true", "1")}) {
+  for (const std::string& text :
+       std::vector<std::string>{"",
+                                "null",
+                                "[1]",
+                                "\xff\xfe",
+                                R"({"GameRound":3})",
+                                Nested(200'000),
+                                kRun.substr(0, kRun.size() - 1),
+                                With(kRun, R"("")", Nested(100)),
+                                With(kRun, R"("GameRound":3)", R"("GameRound":-1)"),
+                                With(kRun, R"("GameRound":3)", R"("GameRound":"3")"),
+                                With(kRun, R"("GameRound":3)", R"("GameRound":4294967299)"),
+                                With(kRun, "7.5", "0"),
+                                With(kRun, "7.5", "1e300"),
+                                With(kRun, R"("Type":3)", R"("Type":0)"),
+                                With(kRun, R"("Type":3)", R"("Type":99)"),
+                                With(kRun, R"({"Type":0,"Lv":1,"Value":12})", "5"),
+                                With(kRun, R"("Lv":1)", R"("Lv":-5)"),
+                                With(kRun, "true", "1"),
+                                With(kRun, R"("Lv":1)", R"("Lv":12)"),
+                                With(kRun, R"("GameRound":3)", R"("GameRound":2147483647)"),
+                                With(kRun, R"("SkillPoints":1)", R"("SkillPoints":10000)"),
+                                With(kRun, R"("AllExp":54)", R"("AllExp":2000000000)"),
+                                With(kRun, R"("mStr_ExtraUpgrads")", R"("mStr_ExtraUpgradz")")}) {
     SCOPED_TRACE(text.substr(0, kRun.size()));
     EXPECT_FALSE(LoadRun(text));
     EXPECT_FALSE(ReadRunSave());
@@ -182,19 +204,13 @@ TEST_F(Saves, ADamagedRunIsAbsentAndReportedOnce) {
   }
 }
 
-TEST_F(Saves, HugeNumbersLeaveRoomToPlayOn) {
-  profile.SetCoin(INT_MAX - 1);
+TEST_F(Saves, CoinsStopWhereTheyStillReadBack) {
+  profile.SetCoin(SaveLimits::kCoins - 1);
   profile.AddCoin(100);
-  EXPECT_EQ(profile.Data.CoinNum, INT_MAX);
-
-  std::string text = kRun;
-  for (std::string key : {"GameRound", "AllExp", "Level", "SkillPoints", "Lv"}) {
-    text = With(text, '"' + key + "\":", '"' + key + "\":2147483647,\"Was\":");
-  }
-  const RoundSaveData save = LoadRun(text).value();
-  EXPECT_LT(save.GameRound + save.PData.Level + save.PData.SkillPoints, 100'000);
-  EXPECT_LT(save.PData.AllExp, INT_MAX / 2);
-  EXPECT_EQ(save.PData.PlayerAtrbLv[0].Lv, kHighestAtrbLv);
+  EXPECT_EQ(profile.Data.CoinNum, SaveLimits::kCoins);
+  profile.InitPlayerData();
+  EXPECT_EQ(profile.Data.CoinNum, SaveLimits::kCoins);
+  EXPECT_EQ(TakeDamageReports(), 0);
 }
 
 }  // namespace
