@@ -17,7 +17,7 @@ class PlayView : public Component {
   static constexpr Bounds kSeen{{-15.3f, -2.3f}, {15.3f, 10.6f}};
   // The shares of the screen's height that the interface takes at the top and the controls at
   // the bottom.
-  static constexpr float kTopShare = 0.19f, kBottomShare = 0.1f;
+  static constexpr float kTopShare = 0.22f, kBottomShare = 0.1f;
   static constexpr float kNarrowestLens = 60;
 
   PlayView(Node& player, FollowRig& rig) : m_Player(player), m_Rig(rig) {}
