@@ -8,6 +8,7 @@
 #include "content/sound_content.h"
 #include "content/ui/kit.h"
 #include "content/world/arena_plan.h"
+#include "content/world/play_view.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "ui/ui_mgr.h"
@@ -43,8 +44,10 @@ void AddCamera(Node& root, Node& target) {
   Node& node = root.AddChild("MainCamera", Const::PlayerStartPos + Const::CamStartOffset);
   node.Add<Camera>(Camera::Kind::World).background = Palette::kNavy;
   auto& rig = node.Add<FollowRig>();
-  rig.target = target;
   rig.offset = Const::CamStartOffset;
+  Node& focus = root.AddChild("CameraFocus", target.Position());
+  focus.Add<PlayView>(target, rig);
+  rig.target = focus;
 }
 
 void AddInterface(Node& root) {

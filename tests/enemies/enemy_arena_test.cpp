@@ -1,4 +1,5 @@
 #include "battle/rounds/enemy_show_hint.h"
+#include "content/world/arena_plan.h"
 #include "enemies/enemy_test.h"
 
 namespace ringfall {
@@ -10,6 +11,9 @@ const std::vector<std::string> kKinds{"Enemy",     "EnemyBig",     "EnemyJumper"
 
 class EnemyArenaTest : public EnemyTest {
  protected:
+  // From the player's centre down to the soles.
+  static constexpr float kStand = 0.7f;
+
   void SpawnEveryKind(Vec3 position) {
     for (const std::string& name : kKinds) Spawn(name, position);
   }
@@ -53,12 +57,12 @@ TEST_F(EnemyArenaTest, EveryKindComesWithinRangeOfAPlaceToStand) {
     SpawnEveryKind({stand.y > 5 ? 10.f : 14.f, 10});
     auto outOfRange = Game().AllEnemy;
     const float range = Player().GetAtrbValue(PlayerAtrbType::WpFireRange);
-    // Those that keep away or stay put are for the player to go to.
+    // The grenadier keeps away, for the player to go to; the turrets stay put (tested below).
     const bool nearby = stand.x > 0;
     const auto reached = [&](const Handle<EnemyObj>& enemy) {
       const std::string& name = enemy->GetNode().Name();
-      const bool stays = name == "EnemySpin" || name == "EnemyTriGrn" || name == "EnemyGren";
-      return Distance(enemy->Position(), stand) < range || (stays && !nearby);
+      if (name == "EnemySpin" || name == "EnemyTriGrn") return true;
+      return Distance(enemy->Position(), stand) < range || (name == "EnemyGren" && !nearby);
     };
     RunSeconds(2);
     RunUntil([&] { return std::erase_if(outOfRange, reached), outOfRange.empty(); }, 20);
@@ -67,6 +71,46 @@ TEST_F(EnemyArenaTest, EveryKindComesWithinRangeOfAPlaceToStand) {
     }
     Game().ClearEnemyObj();
   }
+}
+
+// A turret stays where it appears, high above the floor. From the nearest place to stand the gun
+// reaches it, and where a platform lies below it a jump into the ball strikes it.
+TEST_F(EnemyArenaTest, ATurretCanBeShotOrStruckWhereverItAppears) {
+  const auto standNear = [](Vec3 point) {
+    Vec3 best{point.x, Arena::kFloorTop + kStand};
+    for (const auto& [left, right, top] : Arena::kPlatforms) {
+      const Vec3 spot{Clamp(point.x, left + 0.3f, right - 0.3f), top + kStand};
+      if (Distance(spot, point) < Distance(best, point)) best = spot;
+    }
+    return best;
+  };
+  const auto hurt = [](const Handle<EnemyObj>& turret) {
+    return turret->CurHP() < turret->MaxHP();
+  };
+  PlayerCtrl::StopEns = true;  // so that its shots do not knock the player about
+  for (const float x : {-14.f, -10.5f, -5.f, 0.f, 5.f, 10.5f, 14.f}) {
+    for (const float y : {8.f, 10.f}) {
+      SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+      const Vec3 stand = standNear({x, y});
+      Perch(stand);
+      const auto turret = Add("EnemySpin", {x, y});
+      Player().SetActGun(true);
+      EXPECT_TRUE(RunUntil([&] { return hurt(turret); }, 2)) << "out of the gun's range";
+      Player().SetActGun(false);
+      Game().ClearEnemyObj();
+
+      // Lower down the player standing there already touches it.
+      if (stand.x != x || y < 10) continue;
+      const auto target = Add("EnemySpin", {x, y});
+      Player().GetNode().Get<Body>().SetSimulated(true);
+      RunSeconds(0.2f);
+      JumpIntoBall();
+      EXPECT_TRUE(RunUntil([&] { return hurt(target); }, 1)) << "out of the ball's reach";
+      Game().ClearEnemyObj();
+      RunSeconds(1);
+    }
+  }
+  PlayerCtrl::StopEns = false;
 }
 
 TEST_F(EnemyArenaTest, ABigKindKilledInACornerSplitsIntoTheArena) {

@@ -166,21 +166,38 @@ TEST_F(EnemyTest, ARusherDashesToTheEndOfItsHintUnlessAHitStopsIt) {
   }
 }
 
-TEST_F(EnemyTest, ADeadRusherNeitherHintsNorRushes) {
-  Perch({0, 4});
-  // In the hint, in the dash, and just before the next hint.
-  for (const float share : {0.2f, 0.8f, 0.97f}) {
+// Its routine runs on through the death clip, but a dead rusher neither moves nor touches.
+TEST_F(EnemyTest, ADeadRusherMayStillHintButNeitherRushesNorHurts) {
+  // In the hint, which goes on; in the dash; and just before the next hint, which comes while it
+  // dies.
+  const struct {
+    float share;
+    bool hints;
+  } cases[] = {{0.2f, true}, {0.8f, false}, {0.97f, true}};
+  for (const auto [share, hints] : cases) {
+    SCOPED_TRACE(share);
+    Perch({0, 4});
     const auto enemy = Add("EnemyRush", {4, 7});
     const Node& hint = enemy->GetNode().Find("AtkUIHint");
     ASSERT_TRUE(RunUntil([&] { return hint.IsActive(); }, 1.1f));
     RunSeconds(As<EnemyRushCtrl>(enemy).Data.RushCD * share);
     const Vec3 place = enemy->Position();
+    const float hp = Player().CurHP();
     enemy->HitByLaser(99);
-    for (int frame = 0; frame < 60 && enemy; ++frame, RunFrames(1)) {
-      ASSERT_FALSE(hint.IsActive()) << share;
-      ASSERT_EQ(enemy->Position(), place) << share;
+    Player().GetNode().Get<Body>().SetSimulated(true);
+    bool hinted = false;
+    int frames = 0;
+    for (; frames < 60 && enemy; ++frames) {
+      Player().GetNode().Place(place);
+      RunFrames(1);
+      if (!enemy) break;
+      hinted |= hint.IsActive();
+      ASSERT_EQ(enemy->Position(), place);
     }
     EXPECT_FALSE(enemy);
+    EXPECT_LT(frames, 20) << "gone at the end of its death clip";
+    EXPECT_EQ(Player().CurHP(), hp);
+    EXPECT_EQ(hinted, hints);
   }
 }
 

@@ -135,20 +135,31 @@ TEST_F(EnemyTest, AKnockBackMovesOnceFlashesAndLeavesThePictureCentred) {
   EXPECT_EQ(enemy->GetNode().flash, 0);
 }
 
+// Neither kind falls or sinks from where it appears, high in the arena or on the floor.
 TEST_F(EnemyTest, OnlyAStunMovesATurretAndItLastsItsTime) {
-  const auto turret = Add("EnemyTriGrn", {5, kOnFloor});
-  const Vec3 beside{4, kOnFloor};
-  turret->HitByImpact(kRight, 2);
-  turret->EnImposeShake(2, beside, false);
-  RunSeconds(0.3f);
-  EXPECT_EQ(turret->Position().x, 5);
+  Perch({-12, 6});
+  for (const std::string name : {"EnemySpin", "EnemyTriGrn"}) {
+    for (const float height : {10.f, -1.5f}) {
+      SCOPED_TRACE(name + " at " + std::to_string(height));
+      const Vec3 start{5, height};
+      const auto turret = Add(name, start);
+      const Vec3 beside = start - kRight;
+      turret->HitByImpact(kRight, 2);
+      turret->EnImposeShake(2, beside, false);
+      RunSeconds(2);
+      EXPECT_EQ(turret->Position(), start);
 
-  turret->EnImposeShake(2, beside, true);
-  EXPECT_FALSE(NextShot(1.9f));
-  EXPECT_NEAR(turret->Position().x, 8, 0.05f);
-  EXPECT_FALSE(turret->CanAct());
-  RunSeconds(0.2f);
-  EXPECT_TRUE(turret->CanAct());
+      turret->EnImposeShake(2, beside, true);
+      RunSeconds(1.9f);
+      EXPECT_LT(Distance(turret->Position(), start + kRight * 3), 0.05f);
+      EXPECT_FALSE(turret->CanAct());
+      RunSeconds(0.2f);
+      EXPECT_TRUE(turret->CanAct());
+      RunSeconds(2);
+      EXPECT_LT(Distance(turret->Position(), start + kRight * 3), 0.05f);
+      Game().ClearEnemyObj();
+    }
+  }
 }
 
 TEST(EnemyDataTest, ARecordThatCannotWorkNamesItsKey) {

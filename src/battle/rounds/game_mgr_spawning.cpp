@@ -10,9 +10,13 @@
 
 namespace ringfall {
 
+// A pause ends amid a frame, and an end-of-frame wait begun then ends in that same frame. So each
+// cycle first waits for the frame's end: from there every wait takes a whole frame, and no two
+// requests share one.
 Routine GameMgr::RoundStart(std::shared_ptr<SingleWave> wave) {
   co_await wave->StartWaitFor();
   for (;;) {
+    co_await EndOfFrame();
     for (size_t kind = 0; kind < wave->Spowns.size(); ++kind) {
       const auto entry = wave->Spowns[kind];
       for (int i = 0; i < entry.Num; ++i) {

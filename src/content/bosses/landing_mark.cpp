@@ -4,6 +4,7 @@
 #include "content/world/arena_plan.h"
 #include "enemies/bosses/enemy_jump_boss_ctrl.h"
 #include "engine/physics/body.h"
+#include "engine/time/clock.h"
 
 namespace ringfall {
 namespace {
@@ -12,9 +13,15 @@ constexpr float kFeetDepth = EnemyJumpBossCtrl::kFeetDepth;
 // Slower than this, and level with the ground, the boss is standing.
 constexpr float kRestingSpeed = 0.5f;
 constexpr float kLevelTolerance = 0.05f;
+// A platform holds a body up only while the body's middle hangs no further than this over its end,
+// however wide the feet.
+constexpr float kOverhang = 0.3f;
 
 // Where a boss that flies freely from here comes to stand.
 Vec2 PredictLanding(Vec2 from, Vec2 velocity, float halfWidth) {
+  // Each physics step speeds the body up before it moves it, which keeps it half a step's
+  // worth of gravity below the smooth curve: near a platform's end that decides where it lands.
+  velocity.y -= Arena::kGravity * Clock::kPhysicsStep / 2;
   const auto comesDownOn = [&](float top) -> std::optional<Vec2> {
     const float drop = from.y - kFeetDepth - top + kLevelTolerance;
     const float speedSquared = velocity.y * velocity.y + 2 * Arena::kGravity * drop;
@@ -26,7 +33,7 @@ Vec2 PredictLanding(Vec2 from, Vec2 velocity, float halfWidth) {
   Vec2 highest = comesDownOn(Arena::kFloorTop).value_or(from);
   for (const auto& [left, right, top] : Arena::kPlatforms) {
     const std::optional<Vec2> spot = comesDownOn(top);
-    const bool held = spot && spot->x > left - halfWidth && spot->x < right + halfWidth;
+    const bool held = spot && spot->x > left - kOverhang && spot->x < right + kOverhang;
     if (held && spot->y > highest.y) highest = *spot;
   }
   return highest;

@@ -15,34 +15,15 @@ namespace {
 // How long both turrets glow and blink before they fire.
 constexpr float kWarningSeconds = 0.8f;
 
+// Both stay where they appear: only a stun pushes them.
+constexpr float kStaysInPlace = 0;
+
 constexpr float kSpinnerRadius = 0.48f;
-constexpr float kSpinnerGravity = 0.3f;
-constexpr float kHoverHeight = 1.15f;
 constexpr float kSpinnerMuzzle = 0.57f;
 constexpr float kQuarterTurn = 90;
 
 constexpr float kLauncherRadius = 0.4f;
 constexpr Vec2 kLauncherMuzzle{0, 0.54f};
-
-// The spinner sinks from where it appears until it floats on this, within the player's reach.
-void AddAirCushion(EnemyRig& rig) {
-  Node& cushion = rig.root.AddChild("Cushion");
-  cushion.SetLayer(kFootingLayer);
-  cushion.Add<BoxCollider>(ColliderKind::Solid, Vec2{kSpinnerRadius * 1.5f, kHoverHeight},
-                           Vec2{0, -kHoverHeight / 2});
-
-  Node& jet = rig.figure.AddChild("Jet", {0, -0.35f});
-  jet.SetLocalRotation(Quat::AboutZ(180));
-  const ParticleSettings puffs{.burst = 0,
-                               .rate = 18,
-                               .looping = true,
-                               .playOnEnable = true,
-                               .life = {0.3f, 0.4f},
-                               .speed = {1.6f, 2.2f},
-                               .size = {0.1f, 0.18f},
-                               .cone = 50};
-  AddShape<ParticleEmitter>(jet, Order::kEnemy - 2, puffs, Palette::kMagenta.WithAlpha(0.6f));
-}
 
 // Winds the rotor back and lights the core, then turns it once round by way of `spin`.
 Clip& AddSpin(EnemyRig& rig, const char* trigger, float length, const Keys<float>& spin) {
@@ -88,8 +69,7 @@ void BuildSpinner(Node& node) {
   constexpr float kSwaySeconds = 1.6f;
   auto& enemy = node.Add<EnemySpinCtrl>();
   enemy.Data = EnemySpinData::Load(EnemyRecord("EnemySpin"));
-  EnemyRig rig(enemy, kSpinnerRadius, kSpinnerGravity);
-  AddAirCushion(rig);
+  EnemyRig rig(enemy, kSpinnerRadius, kStaysInPlace);
 
   Node& rotor = rig.AddPart(rig.AddMount("GunHolder"), "SprRender", "spinner_rotor", -1);
   for (int gun = 0; gun < EnemySpinCtrl::kGunCount; ++gun) {
@@ -117,7 +97,7 @@ void BuildTripleLauncher(Node& node) {
 
   auto& enemy = node.Add<EnemyTriGrnCtrl>();
   enemy.Data = EnemyTriGrnData::Load(EnemyRecord("EnemyTriGrn"));
-  EnemyRig rig(enemy, kLauncherRadius, 1);
+  EnemyRig rig(enemy, kLauncherRadius, kStaysInPlace);
   Node& holder = rig.AddMount("GunHolder");
   Node& base = rig.AddTorso("launcher_base");
 

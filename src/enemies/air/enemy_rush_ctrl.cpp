@@ -99,12 +99,6 @@ void EnemyRushCtrl::EnImposeShake(float dur, Vec3 playerPos, bool shake) {
   EnemyObj::EnImposeShake(dur, playerPos, shake);
 }
 
-void EnemyRushCtrl::OnDead() {
-  StopRoutines();
-  BreakOffAttack();
-  EnemyObj::OnDead();
-}
-
 Brood EnemyRushBigCtrl::GetBrood() const {
   return {.kind = GameMgr::Instance()->EnemyRushPfb(), .count = 3, .radius = 1.5f, .upward = false};
 }

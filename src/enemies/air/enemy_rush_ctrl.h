@@ -11,8 +11,9 @@ class Line;
 namespace ringfall {
 
 // The rusher: it turns to the player, draws a growing line, and dashes along it. Any knock-back
-// ends a hint or a rush. Its template needs "AtkUIHint" with "AtkLine" and "Disc", and the sprite
-// "SprHolder/SprRender".
+// ends a hint or a rush. Death does not: its beat goes on until the death clip ends, harmless, for
+// a dead body neither moves nor touches. Its template needs "AtkUIHint" with "AtkLine" and "Disc",
+// and the sprite "SprHolder/SprRender".
 class EnemyRushCtrl : public EnemyObj {
  public:
   // Set on the template.
@@ -23,7 +24,6 @@ class EnemyRushCtrl : public EnemyObj {
 
   void HitedBack(Vec3 dir, float force) override;
   void EnImposeShake(float dur, Vec3 playerPos, bool shake) override;
-  void OnDead() override;
 
   // The rush clip's event.
   void Rush();

@@ -47,11 +47,11 @@ TEST_F(FrameRate, AOneSecondStallIsAPauseAndNotALeap) {
   StartWithWave(wave);
 
   // At full falling speed, just above the top platform.
-  PlaceAt({0, 14});
-  ASSERT_TRUE(RunUntil([] { return At().y < 6.5f; }, 2));
+  PlaceAt({0, 16.3f});
+  ASSERT_TRUE(RunUntil([] { return At().y < 8.8f; }, 2));
   stall();
   Land();
-  EXPECT_NEAR(At().y, 5.6f, 0.03f);
+  EXPECT_NEAR(At().y, 7.9f, 0.03f);
 
   KeyDown(KeyName::Right);
   stall();

@@ -30,7 +30,7 @@ TEST_F(PickupsTest, AnItemDroppedAnywhereComesToRestWhereThePlayerCanCollectIt) 
   const struct {
     Vec3 drop;
     float ground;
-  } cases[] = {{{0, 12}, 4.9f}, {{-4, 2}, -2},     {{3, -2.7f}, -2},  {{6, -20}, -2},
+  } cases[] = {{{0, 12}, 7.2f}, {{-4, 2}, -2},     {{3, -2.7f}, -2},  {{6, -20}, -2},
                {{20, 7}, 2.6f}, {{8, 0.2f}, 0.3f}, {{-16, 80}, 2.6f}, {{15.2f, -3}, -2}};
   for (const auto& one : cases) Game().SquirtOutExpItem(one.drop);
   const auto items = Game().AllExpItem;

@@ -129,19 +129,26 @@ TEST_F(RoundsTest, ACycleAsksForOneEnemyAFrameAndThenPauses) {
   StartWithWave(wave);
   wave->Spowns = {{Game().EnemyPfb(), 3}, {Game().EnemyFlyPfb(), 2}};
   const auto& hints = Game().AllEnShowHint;
-  RunSeconds(0.9f);
-  EXPECT_TRUE(hints.empty());
-  ASSERT_TRUE(RunUntil([&] { return hints.size() >= 2; }, 0.2f));
-  for (size_t expected = 3; expected <= 5; ++expected) {
-    RunFrames(1);
-    EXPECT_EQ(hints.size(), expected);
+  // No hint shows its enemy within a cycle, so the list only grows then.
+  size_t known = 0;
+  const auto newHints = [&] {
+    const size_t added = hints.size() - std::min(known, hints.size());
+    known = hints.size();
+    return added;
+  };
+  // Both the first cycle and one after a pause: each of five frames in a row asks for one.
+  for (const float pause : {1.f, 2.f}) {
+    SCOPED_TRACE(pause);
+    RunSeconds(pause - 0.1f);
+    EXPECT_EQ(newHints(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return hints.size() > known; }, 0.2f));
+    EXPECT_EQ(newHints(), 1u);
+    for (int frame = 2; frame <= 6; ++frame) {
+      RunFrames(1);
+      EXPECT_EQ(newHints(), frame <= 5 ? 1u : 0u) << "frame " << frame;
+    }
   }
-  EXPECT_TRUE(Game().AllEnemy.empty());
-  RunSeconds(1.9f);
   EXPECT_EQ(Game().AllEnemy.size(), 5u);
-  EXPECT_TRUE(hints.empty());
-  RunSeconds(0.3f);
-  EXPECT_EQ(hints.size(), 5u);
 }
 
 TEST_F(RoundsTest, HealCarriersComeOnlyInRoundsThatBeginHurt) {
