@@ -30,7 +30,8 @@ DesktopRect FirstWindowFrame(const DesktopRect& usable) {
 
 DesktopRect SmallestWindow(const DesktopRect& usable) {
   // On a display smaller than that, the window may still shrink to fit it.
-  return {0, 0, std::clamp(usable.width, 1, kLeastWidth), std::clamp(usable.height, 1, kLeastHeight)};
+  return {0, 0, std::clamp(usable.width, 1, kLeastWidth),
+          std::clamp(usable.height, 1, kLeastHeight)};
 }
 
 }  // namespace engine

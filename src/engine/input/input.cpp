@@ -103,8 +103,8 @@ void Dispatcher::Dispatch(const InputEvent& event) {
 }
 
 void Dispatcher::Press(int finger, Vec2 position) {
-  FingerRouter::Current().Down(finger, position);
-  fingerChanges.push_back({finger, true, position});
+  if (FingerRouter::Current().Down(finger, position))
+    fingerChanges.push_back({finger, true, position});
 }
 
 void Dispatcher::Lift(int finger, Vec2 position) {

@@ -31,6 +31,7 @@ class FloatingStick : public Control {
 
   Vec2 KeyPressPoint() const override;
   bool KeepsDrags() const override { return true; }
+  bool IgnoresCarriedTaps() const override { return true; }
   void OnPointerDown(const Pointer& pointer) override { onPress(pointer.position); }
   void OnPointerMove(const Pointer& pointer) override;
   void OnPointerUp(const Pointer&) override;
@@ -46,6 +47,7 @@ class TouchButton : public Control {
  public:
   explicit TouchButton(std::string name);
 
+  bool IgnoresCarriedTaps() const override { return true; }
   void OnPointerDown(const Pointer&) override;
 
  private:
