@@ -38,13 +38,14 @@ Node* FingerRouter::ReceiverOf(Node* hit) {
   return hit;
 }
 
-bool FingerRouter::Down(int finger, Vec2 position) {
+bool FingerRouter::Down(int finger, Vec2 position, Source source) {
   Forget(finger);
   const auto press = m_Presses.emplace_back(std::make_shared<Press>());
   press->pointer = {finger, position, position};
   if (const Canvas* canvas = Canvas::TryCurrent()) press->hit = canvas->Pick(position);
   Node* receiver = ReceiverOf(press->hit.Get());
-  if (const Tap* tap = CarriedTapOnto(receiver, position)) {
+  const Tap* tap = source == Source::Finger ? CarriedTapOnto(receiver, position) : nullptr;
+  if (tap) {
     press->button = tap->button;
     press->carried = true;
     press->hit = nullptr;

@@ -22,8 +22,11 @@ class FingerRouter : public Service {
   // The nearest node at or above `hit` that has pointer handlers, running or not.
   static Node* ReceiverOf(Node* hit);
 
+  // A key presses a control as a finger would, but is never aimed at a spot, so never carried.
+  enum class Source { Finger, Key };
+
   // Returns false when the press is a carried tap, which nothing else is to see.
-  bool Down(int finger, Vec2 position);
+  bool Down(int finger, Vec2 position, Source source = Source::Finger);
   void Move(int finger, Vec2 position);
   // Returns where the finger counts as lifted, or nothing when it was not down or was carried.
   std::optional<Vec2> Up(int finger, Vec2 position);
