@@ -35,6 +35,7 @@ TEST_F(CarriedPressTest, AQuickSeriesOfTapsOnNextNeverReachesTheGame) {
   EXPECT_EQ(m_Jumps, 0);
   RunSeconds(1);
   EXPECT_TRUE(Player().IsGrounded());
+  Shot("carried_taps_after_next");
 
   // Once the player has had time to see the round, the same spot jumps.
   Tap(next);
