@@ -28,11 +28,18 @@ expect_refusal() {
 expect_refusal "unknown option" "$game" --no-such-option
 expect_refusal "no display" "$game"
 
-mkfifo display
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>display 2>"$log" &
-read -r -t 30 number <display || fail "the X server did not start"
-export DISPLAY=:$number
+# start_display WIDTHxHEIGHT: a private X server of that size, which DISPLAY then names.
+start_display() {
+  [ -z "${server:-}" ] || { kill "$server"; wait "$server" 2>/dev/null || true; }
+  rm -f display
+  mkfifo display
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>"$log" &
+  server=$!
+  read -r -t 30 number <display || fail "the X server did not start"
+  export DISPLAY=:$number
+}
 
+start_display 1280x720
 expect_refusal "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 cp "$game" copy
 expect_refusal "assets/" ./copy
@@ -40,15 +47,97 @@ cp -r "$(dirname "$game")/assets" .
 sed -i 's/"PickupRange"/"Misspelt"/' assets/config/ScriptableOjbs/Config/PlayerCfg.json
 expect_refusal "PlayerCfg.json: PickupRange" ./copy
 
+# start_game [ARGUMENT...]: the game, without sound, in the background; `window` names its window.
+start_game() {
+  ALSOFT_DRIVERS=none timeout --kill-after 10 120 "$game" "$@" >"$log" 2>&1 &
+  running=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name Ringfall | head -1) ||
+    fail "no window"
+}
+
+stop_game() {
+  kill -TERM $running 2>/dev/null || fail "the game did not stay up"
+  wait $running || fail "exit status $? on SIGTERM"
+  if grep -q '^error' "$log"; then fail "the game logged an error"; fi
+}
+
 # No sound driver has this name, so the game finds no device.
-ALSOFT_DRIVERS=none timeout --kill-after 10 90 "$game" >"$log" 2>&1 &
-running=$!
-timeout 60 xdotool search --sync --onlyvisible --name Ringfall >/dev/null || fail "no window"
+start_game
 sleep 5
 xdotool mousemove 640 360 click 1 key d space
 sleep 2
-kill -TERM $running 2>/dev/null || fail "the game did not stay up"
-wait $running || fail "exit status $? on SIGTERM"
+stop_game
 grep -q "No sound device" "$log" || fail "no word of the missing sound device"
-if grep -q '^error' "$log"; then fail "the game logged an error"; fi
+
+# The first window fits the display, whatever its size, and lies wholly on it.
+for screen in 1024x768 2400x1080; do
+  start_display $screen
+  start_game
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF}
+         /Height:/ {h=$NF} END {print x, y, w, h}')
+  placed="${width}x$height at $x,$y on $screen"
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "${screen%x*}" ] &&
+    [ $((y + height)) -le "${screen#*x}" ] || fail "the window lies off the display: $placed"
+  [ $((width * 10)) -ge $((${screen%x*} * 8)) ] || [ $((height * 10)) -ge $((${screen#*x} * 8)) ] ||
+    fail "the window is small for the display: $placed"
+  stop_game
+done
+
+# last_change [N]: "pauses FRAME" or "resumes FRAME", the game's last word (or the one N before
+# it) about its pause.
+last_change() {
+  grep -o 'The application [a-z]* after frame [0-9]*' "$log" | tail -$((${1:-0} + 1)) | head -1 |
+    awk '{print $3, $NF}'
+}
+
+# expect_change pauses|resumes WHAT: waits for that change; a resumption must come after no frame
+# has run since the pause.
+expect_change() {
+  for _ in $(seq 50); do
+    [ "$(last_change | cut -d' ' -f1)" != "$1" ] || break
+    sleep 0.1
+  done
+  read -r change frame < <(last_change)
+  [ "$change" = "$1" ] || fail "the game did not say it $1 when $2"
+  [ "$1" = pauses ] || [ "$(last_change 1)" = "pauses $frame" ] || fail "frames ran while $2"
+}
+
+# Hidden, minimised or without the focus, the game pauses: first with no window manager, then
+# under one that minimises, switches workspaces and hands the focus to another window.
+start_display 1280x720
+start_game --debug
+sleep 3
+xdotool windowunmap --sync "$window"
+expect_change pauses "the window was unmapped"
+sleep 2
+xdotool windowmap --sync "$window"
+sleep 2
+# With no window manager, nothing gives the focus back, so it waits for the player's press.
+[ "$(last_change | cut -d' ' -f1)" = pauses ] || fail "the game went on without the focus"
+xdotool mousemove --window "$window" 100 100 click 1
+expect_change resumes "the window was unmapped"
+stop_game
+
+openbox >"$scratch/wm.log" 2>&1 &
+sleep 1
+start_game --debug
+sleep 3
+xdotool windowminimize --sync "$window"
+expect_change pauses "the window was minimised"
+sleep 2
+xdotool windowactivate --sync "$window"
+expect_change resumes "the window was minimised"
+xdotool set_desktop 1
+expect_change pauses "another workspace was shown"
+sleep 2
+xdotool set_desktop 0
+expect_change resumes "another workspace was shown"
+xmessage -center "Another window" &
+xdotool search --sync --onlyvisible --name xmessage >/dev/null
+expect_change pauses "another window had the focus"
+sleep 2
+xdotool windowactivate --sync "$window"
+expect_change resumes "another window had the focus"
+stop_game
 echo "The window checks passed."

@@ -12,7 +12,7 @@ packages=(
 )
 case "${1:-}" in
   "") ;;
-  --ci) packages+=(clang-format xvfb xdotool) ;;
+  --ci) packages+=(clang-format xvfb xdotool x11-utils openbox) ;;
   *) echo "usage: $0 [--ci]" >&2; exit 2 ;;
 esac
 

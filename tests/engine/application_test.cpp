@@ -6,6 +6,7 @@
 
 #include "engine/host/gl_window.h"
 #include "engine/host/native_bridge.h"
+#include "engine/host/window_presence.h"
 #include "engine/render/camera.h"
 #include "engine/render/shapes.h"
 #include "engine/scene_test.h"
@@ -47,6 +48,55 @@ TEST_F(ApplicationTest, APauseStopsTimeAndQuittingComesBeforeDestruction) {
   EXPECT_NEAR(Clock::RealNow(), 2 * kFrame, 1e-6);
   app.reset();
   EXPECT_EQ(seen, (Lines{"frame", "pause", "resume", "frame", "quit", "destroy"}));
+}
+
+TEST_F(ApplicationTest, RunsNoFrameWhileItsWindowIsHiddenMinimisedUnfocusedOrInTheBackground) {
+  const auto window = [](Uint8 change) {
+    return SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = change}};
+  };
+  const auto other = [](Uint32 type) { return SDL_Event{.type = type}; };
+  struct Step {
+    SDL_Event event;
+    bool paused;
+  };
+  const Step steps[] = {
+      {window(SDL_WINDOWEVENT_SHOWN), false},
+      {window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+      // Unmapped for another workspace, and back.
+      {window(SDL_WINDOWEVENT_HIDDEN), true},
+      {window(SDL_WINDOWEVENT_SHOWN), false},
+      // Without a window manager the focus does not come back, but a press does.
+      {window(SDL_WINDOWEVENT_FOCUS_LOST), true},
+      {window(SDL_WINDOWEVENT_HIDDEN), true},
+      {window(SDL_WINDOWEVENT_SHOWN), true},
+      {other(SDL_MOUSEBUTTONDOWN), false},
+      {window(SDL_WINDOWEVENT_MINIMIZED), true},
+      {window(SDL_WINDOWEVENT_FOCUS_LOST), true},
+      {window(SDL_WINDOWEVENT_RESTORED), true},
+      {window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+      {window(SDL_WINDOWEVENT_MINIMIZED), true},
+      {window(SDL_WINDOWEVENT_FOCUS_GAINED), false},
+      {window(SDL_WINDOWEVENT_HIDDEN), true},
+      {window(SDL_WINDOWEVENT_FOCUS_GAINED), true},
+      {window(SDL_WINDOWEVENT_SHOWN), false},
+      {other(SDL_APP_WILLENTERBACKGROUND), true},
+      {window(SDL_WINDOWEVENT_MOVED), true},
+      {other(SDL_APP_DIDENTERFOREGROUND), false},
+  };
+  AddWitness();
+  WindowPresence presence(*app);
+  Lines expected;
+  bool paused = false;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    presence.Handle(steps[i].event);
+    EXPECT_EQ(app->IsPaused(), steps[i].paused) << "step " << i;
+    if (std::exchange(paused, steps[i].paused) != paused) {
+      expected.emplace_back(paused ? "pause" : "resume");
+    }
+    app->RunFrame(kFrame);
+    if (!paused) expected.emplace_back("frame");
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(ApplicationTest, NativeMessagesArriveFirstInTheNextFrame) {

@@ -109,5 +109,46 @@ TEST_F(TouchControls, AHandlerMayEndThePressThatCalledIt) {
   EXPECT_EQ(Axes(), Vec2{});
 }
 
+// A screen over the jump button, whose button closes it; and a button beside the jump button that
+// stays.
+class CarriedTaps : public TouchControls {
+ protected:
+  CarriedTaps() {
+    AddButton(*screen, 'n', kJump).onClick.Add(*screen, [this] { screen->SetActive(false); });
+    AddButton(*root, 's', kJump + Vec2{0, 60}, {100, 100});
+  }
+
+  // Whether a finger's tap at kJump jumps, `seconds` after the last tap.
+  bool TapJumps(float seconds) {
+    Frame(static_cast<int>(seconds / kFrame));
+    Down(kJump, 1), Up(kJump, 1), Frame();
+    const bool seen = !Input::FingerChanges().empty();
+    EXPECT_EQ(seen, Input::ButtonWentDown("Jump"));
+    return Input::ButtonWentDown("Jump");
+  }
+
+  Handle<Node> screen = AddPanel(*root, {1920, 1080});
+};
+
+TEST_F(CarriedTaps, AHurriedTapAfterAScreensButtonClosedItReachesNothing) {
+  Tap(kJump);
+  EXPECT_EQ(clicks, "n");
+  EXPECT_FALSE(TapJumps(0));
+  // A series goes on being carried as long as the taps come quickly.
+  EXPECT_FALSE(TapJumps(0.25f));
+  EXPECT_FALSE(TapJumps(0.25f));
+  EXPECT_TRUE(TapJumps(0.4f));
+}
+
+TEST_F(CarriedTaps, NeitherKeysNorTapsBesideAButtonThatStaysAreCarried) {
+  Tap(kJump);
+  Strike(Key::Jump);
+  EXPECT_TRUE(Input::ButtonWentDown("Jump"));
+  Frame(30);
+  Tap(kJump + Vec2{0, 60});
+  EXPECT_EQ(clicks, "ns");
+  EXPECT_TRUE(TapJumps(0));
+}
+
 }  // namespace
 }  // namespace engine

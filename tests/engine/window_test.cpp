@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/host/frame_pacer.h"
+#include "engine/host/window_frame.h"
 #include "engine/host/window_input.h"
 
 namespace engine {
@@ -38,6 +39,56 @@ TEST(FramePacer, NeitherRushesAfterAStallNorSlowsTimeOnASlowMachine) {
   EXPECT_NEAR(pacer.BeginFrame(now), kPeriod, 1e-6);
   for (int frame = 0; frame < 60; ++frame) pacer.BeginFrame(now += 0.04);
   EXPECT_NEAR(pacer.BeginFrame(now + 0.04), 0.04, 1e-3);
+}
+
+TEST(FramePacer, NeverWaitsLongerThanAFrameNorGivesATimeBelowZeroWhenTheClockGoesBack) {
+  FramePacer pacer(60, 1000);
+  double now = 1000;
+  for (int frame = 0; frame < 10; ++frame) pacer.BeginFrame(now += kPeriod);
+  for (const double jump : {-3600.0, -0.5, -kPeriod / 2}) {
+    now += jump;
+    EXPECT_LE(pacer.WaitFrom(now), kPeriod) << jump;
+    EXPECT_GE(pacer.WaitFrom(now), 0) << jump;
+    for (int frame = 0; frame < 30; ++frame) {
+      now += pacer.WaitFrom(now);
+      ASSERT_NEAR(pacer.BeginFrame(now), kPeriod, 0.0015) << jump << ", frame " << frame;
+      now += 0.001;
+    }
+  }
+}
+
+TEST(WindowFrame, FillsMostOfTheUsableAreaInALandscapeShapeWhollyOnIt) {
+  struct Case {
+    DesktopRect usable;
+    DesktopRect frame;
+  };
+  const Case cases[] = {
+      {{0, 0, 1024, 768}, {51, 38, 922, 691}},
+      {{0, 0, 2400, 1080}, {120, 54, 2160, 972}},
+      {{0, 0, 1280, 720}, {64, 36, 1152, 648}},
+      // A panel at the top, and a second display to the right of the first.
+      {{0, 32, 1920, 1048}, {96, 84, 1728, 943}},
+      {{1920, 0, 1366, 768}, {1988, 38, 1229, 691}},
+      // Too wide or upright: the window keeps to 21:9 or 4:3.
+      {{0, 0, 3440, 1440}, {208, 72, 3024, 1296}},
+      {{0, 0, 1080, 2400}, {54, 835, 972, 729}},
+      // Smaller than the least window: it takes the whole area rather than spill over.
+      {{0, 0, 640, 480}, {0, 24, 640, 432}},
+      {{0, 0, 600, 300}, {0, 0, 600, 300}},
+  };
+  for (const auto& [usable, expected] : cases) {
+    const DesktopRect frame = FirstWindowFrame(usable);
+    const auto text = [](const DesktopRect& r) {
+      return fmt::format("{},{} {}x{}", r.x, r.y, r.width, r.height);
+    };
+    EXPECT_EQ(text(frame), text(expected)) << "on " << text(usable);
+    EXPECT_GE(frame.x, usable.x);
+    EXPECT_GE(frame.y, usable.y);
+    EXPECT_LE(frame.x + frame.width, usable.x + usable.width);
+    EXPECT_LE(frame.y + frame.height, usable.y + usable.height);
+    const DesktopRect least = SmallestWindow(usable);
+    EXPECT_TRUE(frame.width >= least.width && frame.height >= least.height) << text(usable);
+  }
 }
 
 // A 100 by 50 window on a display with two pixels to the unit.

@@ -23,6 +23,9 @@ class Control : public Component, public PointerHandler {
   virtual Vec2 KeyPressPoint() const;
   // Whether it holds on to a finger that a scroll view would take over.
   virtual bool KeepsDrags() const { return false; }
+  // Whether it ignores a hurried tap that lands where a button has just gone from under the finger
+  // (see FingerRouter): controls of play, which such a tap was never meant for.
+  virtual bool IgnoresCarriedTaps() const { return false; }
 
   void OnDisable() override;
 };

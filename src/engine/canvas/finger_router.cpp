@@ -3,9 +3,21 @@
 #include <algorithm>
 
 #include "engine/canvas/controls.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
+
+// How soon after a tap on a button another tap counts as part of the same hurried series: quicker
+// than anyone can see that the screen has changed and aim anew.
+constexpr double kSeriesSeconds = 0.35;
+// In canvas units: how far from the last tap, beside the button's own rect, the next may land.
+constexpr float kSeriesReach = 3 * Canvas::kClickTolerance;
+
+bool IgnoresCarriedTaps(const Node* node) {
+  const Control* control = node ? node->TryGet<Control>() : nullptr;
+  return control && control->IgnoresCarriedTaps();
+}
 
 bool TakesFingers(const Node& node) {
   const Control* control = node.TryGet<Control>();
@@ -26,12 +38,23 @@ Node* FingerRouter::ReceiverOf(Node* hit) {
   return hit;
 }
 
-void FingerRouter::Down(int finger, Vec2 position) {
+bool FingerRouter::Down(int finger, Vec2 position, Source source) {
   Forget(finger);
   const auto press = m_Presses.emplace_back(std::make_shared<Press>());
   press->pointer = {finger, position, position};
   if (const Canvas* canvas = Canvas::TryCurrent()) press->hit = canvas->Pick(position);
-  if (Node* receiver = ReceiverOf(press->hit.Get())) Grab(*press, *receiver);
+  Node* receiver = ReceiverOf(press->hit.Get());
+  const Tap* tap = source == Source::Finger ? CarriedTapOnto(receiver, position) : nullptr;
+  if (tap) {
+    press->button = tap->button;
+    press->carried = true;
+    press->hit = nullptr;
+  } else if (receiver) {
+    Grab(*press, *receiver);
+    press->button = press->receiver;
+  }
+  Remember(*press);
+  return !press->carried;
 }
 
 void FingerRouter::Move(int finger, Vec2 position) {
@@ -55,6 +78,8 @@ std::optional<Vec2> FingerRouter::Up(int finger, Vec2 position) {
   const auto press = Find(finger);
   if (!press) return std::nullopt;
   std::erase(m_Presses, press);
+  Remember(*press);
+  if (press->carried) return std::nullopt;
   const bool clicks = IsOverReceiver(*press);
   for (const auto& handler : LetGo(*press)) {
     if (clicks && IsRunning(handler)) {
@@ -133,6 +158,33 @@ void FingerRouter::OfferToScrollView(Press& press) {
   press.hit = nullptr;
   LetGo(press);
   if (Find(press.pointer.finger)) Grab(press, view->GetNode());
+}
+
+void FingerRouter::Remember(const Press& press) {
+  const Node* button = press.button.Get();
+  if (!button || IgnoresCarriedTaps(button)) return;
+  std::erase_if(m_Taps, [&](const Tap& tap) { return tap.button.Get() == button; });
+  m_Taps.push_back({press.button, press.pointer.pressPosition, Clock::RealNow()});
+}
+
+const FingerRouter::Tap* FingerRouter::CarriedTapOnto(const Node* receiver, Vec2 position) {
+  if (!IgnoresCarriedTaps(receiver)) return nullptr;
+  const double now = Clock::RealNow();
+  std::erase_if(m_Taps, [&](const Tap& tap) {
+    return !tap.button.IsAlive() || now - tap.realTime > kSeriesSeconds;
+  });
+  const Canvas* canvas = Canvas::TryCurrent();
+  if (!canvas) return nullptr;
+  for (const Tap& tap : m_Taps) {
+    // A tap beside a button that is still there is aimed at whatever it lands on.
+    const Control* button = tap.button->TryGet<Control>();
+    if (button && canvas->CanReach(*button)) continue;
+    const UiRect* rect = tap.button->TryGet<UiRect>();
+    const bool near = Distance(position, tap.position) < kSeriesReach * Canvas::PixelsPerUnit() ||
+                      (rect && rect->ContainsScreenPoint(position, canvas->GetCamera()));
+    if (near) return &tap;
+  }
+  return nullptr;
 }
 
 // A button that shrinks under a resting finger is still clicked; one that got covered is not.

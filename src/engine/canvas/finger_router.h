@@ -11,15 +11,24 @@ namespace engine {
 
 // Follows each finger from its press to its release and calls the pointer handlers that it landed
 // on. Any handler may hide or destroy nodes, or release fingers, while it is being called.
+//
+// A player who taps a screen's button in a hurry goes on tapping after the screen has closed. Such
+// a tap, landing soon after one on a button that is no longer there, was meant for that button:
+// when it lands on a control that ignores carried taps, the router keeps the finger to itself until
+// it lifts, and it reaches no handler and no list of finger changes.
 class FingerRouter : public Service {
  public:
   static FingerRouter& Current() { return Scene::Current().GetService<FingerRouter>(); }
   // The nearest node at or above `hit` that has pointer handlers, running or not.
   static Node* ReceiverOf(Node* hit);
 
-  void Down(int finger, Vec2 position);
+  // A key presses a control as a finger would, but is never aimed at a spot, so never carried.
+  enum class Source { Finger, Key };
+
+  // Returns false when the press is a carried tap, which nothing else is to see.
+  bool Down(int finger, Vec2 position, Source source = Source::Finger);
   void Move(int finger, Vec2 position);
-  // Returns where the finger counts as lifted, or nothing when it was not down.
+  // Returns where the finger counts as lifted, or nothing when it was not down or was carried.
   std::optional<Vec2> Up(int finger, Vec2 position);
 
   // These release without a click. A finger that loses its node stays down and does nothing more.
@@ -39,16 +48,28 @@ class FingerRouter : public Service {
     bool strayed = false;
     Handle<Node> hit, receiver;
     Handlers handlers;
+    // The button that the press first went to, or for a carried tap the one it was meant for.
+    Handle<Node> button;
+    bool carried = false;
+  };
+  // The latest press or release of a finger on a button.
+  struct Tap {
+    Handle<Node> button;
+    Vec2 position;
+    double realTime;
   };
 
   std::shared_ptr<Press> Find(int finger) const;
   void Grab(Press& press, Node& receiver);
   static Handlers LetGo(Press& press);
   void OfferToScrollView(Press& press);
+  void Remember(const Press& press);
+  const Tap* CarriedTapOnto(const Node* receiver, Vec2 position);
   static bool IsOverReceiver(const Press& press);
 
   // Shared, so that a press outlasts the handler that makes the router forget it.
   std::vector<std::shared_ptr<Press>> m_Presses;
+  std::vector<Tap> m_Taps;
 };
 
 }  // namespace engine

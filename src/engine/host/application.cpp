@@ -1,5 +1,6 @@
 #include "engine/host/application.h"
 
+#include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/host/prefs.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 
 namespace engine {
 namespace {
@@ -68,6 +70,9 @@ void Application::RunFrame(float realSeconds) {
 void Application::SetPaused(bool paused) {
   if (paused == m_Paused) return;
   m_Paused = paused;
+  // The frame count shows whether any frame ran while the application was paused.
+  Log::Info(fmt::format("The application {} after frame {}.", paused ? "pauses" : "resumes",
+                        Clock::Frames()));
   if (paused) Guarded(Input::ReleaseAll);
   m_Scene.NotifyPause(paused);
 }

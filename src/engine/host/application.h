@@ -13,6 +13,7 @@ struct ApplicationSettings {
   uint64_t seed = 1;
   // Where preferences are kept; empty keeps them in memory.
   std::string dataFolder;
+  // In pixels. A window sets it from its own size, which it takes from the display.
   Vec2 screenSize{1280, 720};
   // The window's icon: a picture in the assets folder.
   std::string iconFile;

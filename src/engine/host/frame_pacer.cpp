@@ -19,7 +19,14 @@ FramePacer::FramePacer(int framesPerSecond, double now)
       m_LastBegin(now - m_Period),
       m_Average(m_Period) {}
 
+double FramePacer::WaitFrom(double now) const { return std::clamp(m_Due - now, 0.0, m_Period); }
+
 float FramePacer::BeginFrame(double now) {
+  // A clock that went back tells nothing of how long the frame took: start the beat afresh.
+  if (now < m_LastBegin) {
+    m_Due = now;
+    m_LastBegin = now - m_Period;
+  }
   // Counting from the beat makes up for waking late, but missed beats are not run after.
   m_Due = std::max(m_Due + m_Period, now);
   const double measured = now - m_LastBegin;

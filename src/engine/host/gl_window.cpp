@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "engine/host/assets.h"
+#include "engine/host/window_frame.h"
 
 namespace engine {
 namespace {
-
-constexpr int kMinimumWidth = 640, kMinimumHeight = 360;
 
 // Without a display, SDL falls back to one of these and does not complain.
 bool IsInvisible(std::string_view driver) {
@@ -45,6 +44,15 @@ void SetHints(GlWindow::Kind kind) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
+// The part of the first display that panels and docks leave free.
+DesktopRect UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+    if (SDL_GetDisplayBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) area = {0, 0, 1280, 720};
+  }
+  return {area.x, area.y, area.w, area.h};
+}
+
 Vec2 Measure(void (*getSize)(SDL_Window*, int*, int*), SDL_Window* window) {
   int width = 0, height = 0;
   getSize(window, &width, &height);
@@ -66,7 +74,7 @@ GlWindow::Video::Video(Kind kind) {
   }
 }
 
-GlWindow::GlWindow(Kind kind, const std::string& title, Vec2 size) : m_Video(kind) {
+GlWindow::GlWindow(Kind kind, const std::string& title) : m_Video(kind) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -75,16 +83,18 @@ GlWindow::GlWindow(Kind kind, const std::string& title, Vec2 size) : m_Video(kin
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  const DesktopRect usable = kind == Kind::OnDisplay ? UsableArea() : DesktopRect{0, 0, 1, 1};
+  const DesktopRect frame = FirstWindowFrame(usable);
   m_Window.reset(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-      static_cast<int>(size.y),
+      title.c_str(), frame.x, frame.y, frame.width, frame.height,
       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!m_Window) ThrowNoGl();
   m_Context.reset(SDL_GL_CreateContext(m_Window.get()));
   if (!m_Context) ThrowNoGl();
 
   if (kind == Kind::OnDisplay) {
-    SDL_SetWindowMinimumSize(m_Window.get(), kMinimumWidth, kMinimumHeight);
+    const DesktopRect least = SmallestWindow(usable);
+    SDL_SetWindowMinimumSize(m_Window.get(), least.width, least.height);
     // Adaptive sync shows a late frame at once, where plain sync would halve the frame rate.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   }

@@ -17,7 +17,8 @@ struct SdlDeleter {
 using Surface = std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>>;
 
 // SDL's video system, with one window whose OpenGL ES 3 context is current. The window starts
-// hidden. When it cannot be had, the constructor throws an error that tells the player what to do.
+// hidden; on a display it is sized and placed to fit the display's usable area. When it cannot be
+// had, the constructor throws an error that tells the player what to do.
 class GlWindow {
  public:
   enum class Kind {
@@ -25,7 +26,7 @@ class GlWindow {
     Offscreen,  // needs no display, and can never be seen
   };
 
-  GlWindow(Kind kind, const std::string& title, Vec2 size);
+  GlWindow(Kind kind, const std::string& title);
 
   void SetIcon(const std::string& assetFile) const;
   void Show() const { SDL_ShowWindow(m_Window.get()); }

@@ -17,7 +17,7 @@ namespace {
 void EnsureContext() {
   static const GlWindow* offscreen = nullptr;
   if (!offscreen && !SDL_GL_GetCurrentContext()) {
-    offscreen = new GlWindow(GlWindow::Kind::Offscreen, "", {1, 1});
+    offscreen = new GlWindow(GlWindow::Kind::Offscreen, "");
   }
 }
 

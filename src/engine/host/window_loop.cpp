@@ -11,6 +11,7 @@
 #include "engine/host/gl_window.h"
 #include "engine/host/locale.h"
 #include "engine/host/window_input.h"
+#include "engine/host/window_presence.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 
@@ -88,7 +89,7 @@ class WindowLoop {
 
  private:
   void Wait() {
-    std::this_thread::sleep_for(Seconds(m_Pacer.NextFrameDue() - Now()));
+    std::this_thread::sleep_for(Seconds(m_Pacer.WaitFrom(Now())));
     if (m_Application.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedRepaintMilliseconds);
     // Starting the beat afresh keeps a pause out of the frame that follows it.
     if (m_Application.IsPaused() || m_FrameRate != m_Application.targetFrameRate) {
@@ -98,29 +99,17 @@ class WindowLoop {
   }
 
   void Handle(const SDL_Event& event) {
-    switch (event.type) {
-      case SDL_WINDOWEVENT: return HandleWindow(event.window.event);
-      case SDL_APP_WILLENTERBACKGROUND: return m_Application.SetPaused(true);
-      // A press wakes it too, since without a window manager the focus may never come back.
-      case SDL_APP_DIDENTERFOREGROUND:
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_FINGERDOWN: m_Application.SetPaused(false); break;
-    }
+    const bool wasPaused = m_Application.IsPaused();
+    m_Presence.Handle(event);
+    // Whatever is held now may be let go where we cannot see it.
+    if (m_Application.IsPaused() && !wasPaused) m_Input = {};
     const auto input = m_Input.Translate(event, m_Window.Size(), m_Window.PixelSize());
     if (input && !m_Application.IsPaused()) Input::Post(*input);
   }
 
-  void HandleWindow(int change) {
-    if (change == SDL_WINDOWEVENT_FOCUS_GAINED) m_Application.SetPaused(false);
-    if (change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_MINIMIZED) {
-      m_Application.SetPaused(true);
-      // Whatever is held now may be let go where we cannot see it.
-      m_Input = {};
-    }
-  }
-
   const GlWindow& m_Window;
   Application& m_Application;
+  WindowPresence m_Presence{m_Application};
   WindowInput m_Input;
   Renderer m_Renderer;
   DrawList m_DrawList;
@@ -134,7 +123,7 @@ class WindowLoop {
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load) {
   const AssetErrorWatch assetErrors;
   const bool ran = Guarded([&] {
-    const GlWindow window(GlWindow::Kind::OnDisplay, settings.name, settings.screenSize);
+    const GlWindow window(GlWindow::Kind::OnDisplay, settings.name);
     if (!settings.iconFile.empty()) window.SetIcon(settings.iconFile);
     settings.screenSize = window.PixelSize();
 

@@ -50,7 +50,7 @@ class Dispatcher : public Service {
 
  private:
   void Dispatch(const InputEvent& event);
-  void Press(int finger, Vec2 position);
+  void Press(int finger, Vec2 position, FingerRouter::Source source);
   void Lift(int finger, Vec2 position);
   void PressKey(Key key);
   void LiftKey(Key key);
@@ -91,7 +91,7 @@ void Dispatcher::Dispatch(const InputEvent& event) {
   switch (event.kind) {
     case InputEvent::Kind::FingerDown:
       InputField::DropFocus();
-      return Press(event.finger, event.position);
+      return Press(event.finger, event.position, FingerRouter::Source::Finger);
     case InputEvent::Kind::FingerMove:
       return FingerRouter::Current().Move(event.finger, event.position);
     case InputEvent::Kind::FingerUp: return Lift(event.finger, event.position);
@@ -102,9 +102,10 @@ void Dispatcher::Dispatch(const InputEvent& event) {
   }
 }
 
-void Dispatcher::Press(int finger, Vec2 position) {
-  FingerRouter::Current().Down(finger, position);
-  fingerChanges.push_back({finger, true, position});
+void Dispatcher::Press(int finger, Vec2 position, FingerRouter::Source source) {
+  if (FingerRouter::Current().Down(finger, position, source)) {
+    fingerChanges.push_back({finger, true, position});
+  }
 }
 
 void Dispatcher::Lift(int finger, Vec2 position) {
@@ -130,7 +131,7 @@ void Dispatcher::PressKey(Key key) {
   } else if (key == Key::Jump) {
     if (const TouchButton* button = FindPressable<TouchButton>()) {
       m_JumpPosition = button->KeyPressPoint();
-      Press(kJumpFinger, m_JumpPosition);
+      Press(kJumpFinger, m_JumpPosition, FingerRouter::Source::Key);
     }
   } else {
     WorkStick();
@@ -146,7 +147,7 @@ void Dispatcher::LiftKey(Key key) {
 void Dispatcher::Tap(const Button* button) {
   if (!button || !KeyCanPress(*button)) return;
   const Vec2 position = button->KeyPressPoint();
-  Press(kTapFinger, position);
+  Press(kTapFinger, position, FingerRouter::Source::Key);
   Lift(kTapFinger, position);
 }
 
@@ -173,7 +174,7 @@ void Dispatcher::WorkStick() {
   if (!stick) return;
   if (!held) {
     m_StickCenter = stick->KeyPressPoint();
-    Press(kStickFinger, m_StickCenter);
+    Press(kStickFinger, m_StickCenter, FingerRouter::Source::Key);
   }
   m_StickPosition =
       m_StickCenter + direction.Normalized() * (stick->radius * Canvas::PixelsPerUnit());

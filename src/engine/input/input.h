@@ -33,7 +33,7 @@ void ReleaseAll();
 
 // A finger that went down or up in this frame, after the canvas has dealt with it; keys that work
 // the stick or a button count too. A finger that never left the click tolerance goes up exactly
-// where it went down.
+// where it went down. A hurried tap that the canvas keeps to itself (see FingerRouter) is missing.
 struct FingerChange {
   int finger;
   bool down;

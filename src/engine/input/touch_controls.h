@@ -5,7 +5,8 @@
 #include "engine/canvas/controls.h"
 
 // The on-screen controls. Keys work them as extra fingers that land on them through the canvas, so
-// whatever covers a control blocks its keys too. Hiding a control releases it.
+// whatever covers a control blocks its keys too. Hiding a control releases it. Neither takes a
+// hurried tap meant for a screen's button that has just closed over it.
 namespace engine {
 
 // A stick that centres wherever a finger lands in its rect. The Left, Right and Down keys press it
@@ -31,6 +32,7 @@ class FloatingStick : public Control {
 
   Vec2 KeyPressPoint() const override;
   bool KeepsDrags() const override { return true; }
+  bool IgnoresCarriedTaps() const override { return true; }
   void OnPointerDown(const Pointer& pointer) override { onPress(pointer.position); }
   void OnPointerMove(const Pointer& pointer) override;
   void OnPointerUp(const Pointer&) override;
@@ -46,6 +48,7 @@ class TouchButton : public Control {
  public:
   explicit TouchButton(std::string name);
 
+  bool IgnoresCarriedTaps() const override { return true; }
   void OnPointerDown(const Pointer&) override;
 
  private:
