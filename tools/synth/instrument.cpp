@@ -69,6 +69,12 @@ class Filter {
   float m_Low = 0;
 };
 
+// The nearest frequency that fits a whole number of cycles, at least one, into `period` frames.
+double Fit(double hz, size_t period) {
+  const double loopHz = kSampleRate / static_cast<double>(period);
+  return std::max(1.0, std::round(hz / loopHz)) * loopHz;
+}
+
 }  // namespace
 
 Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
@@ -104,6 +110,63 @@ Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
                   (1 + ValueAt(instrument.tremolo, time));
   }
   return note;
+}
+
+Samples PlayHum(const Instrument& instrument, float hz, size_t period, size_t frames) {
+  const double pitch = hz * instrument.pitch.to;
+  const double spread = std::exp2(instrument.detune / 1200.0);
+  const std::array<double, 3> ratios = {1, spread, 1 / spread};
+  const size_t oscillators = instrument.detune > 0 ? ratios.size() : 1;
+  std::array<double, 3> steps = {}, phases = {0, 0.21, 0.63};
+  for (size_t i = 0; i < oscillators; ++i) steps[i] = Fit(pitch * ratios[i], period) / kSampleRate;
+  const double fmStep =
+      instrument.fmRatio > 0 ? Fit(pitch * instrument.fmRatio, period) / kSampleRate : 0;
+  const Wobble vibrato = {static_cast<float>(Fit(instrument.vibrato.hz, period)),
+                          instrument.vibrato.depth};
+  const Wobble tremolo = {static_cast<float>(Fit(instrument.tremolo.hz, period)),
+                          instrument.tremolo.depth};
+
+  // Vibrato speeds a note up more than it slows it down; dividing by its mean keeps the number of
+  // cycles in a period whole.
+  Samples bends(period);
+  double mean = 0;
+  for (size_t frame = 0; frame < period; ++frame) {
+    bends[frame] = std::exp2(ValueAt(vibrato, static_cast<float>(frame) * kFrameTime) / 12);
+    mean += bends[frame] / static_cast<double>(period);
+  }
+
+  // The filter takes a while to settle, so the hum begins in the middle of a period it has heard.
+  const size_t settle = period;
+  Filter filter;
+  std::minstd_rand noise;
+  double fmPhase = 0;
+  Samples hum(frames);
+  for (size_t n = 0; n < settle + frames; ++n) {
+    const size_t inPeriod = n % period;
+    if (inPeriod == 0) noise.seed(static_cast<unsigned>(hz));
+    const double bend = bends[inPeriod] / mean;
+    float offset = 0;
+    if (fmStep > 0) {
+      offset = instrument.fmDepth.to * static_cast<float>(std::sin(2 * kPi * fmPhase)) / (2 * kPi);
+      fmPhase = std::fmod(fmPhase + fmStep * bend, 1.0);
+    }
+    float value = 0;
+    for (size_t i = 0; i < oscillators; ++i) {
+      value += Oscillate(instrument.wave, Wrap(static_cast<float>(phases[i]) + offset),
+                         static_cast<float>(steps[i] * bend), noise);
+      phases[i] = std::fmod(phases[i] + steps[i] * bend, 1.0);
+    }
+    if (instrument.drive > 0) value = std::tanh(value * instrument.drive);
+    if (instrument.filter != FilterKind::None) {
+      value = filter.Process(value, instrument.filter, instrument.cutoff.to, instrument.resonance);
+    }
+    if (n < settle) continue;
+    const float time = static_cast<float>(n - settle) * kFrameTime;
+    const float rise = std::min(1.0f, time / std::max(instrument.envelope.attack, kFrameTime));
+    hum[n - settle] =
+        value * rise * (1 + ValueAt(tremolo, static_cast<float>(inPeriod) * kFrameTime));
+  }
+  return hum;
 }
 
 }  // namespace synth
