@@ -68,15 +68,36 @@ double Mixer::Now() const { return m_PausedAt.value_or(Clock::RealNow()) - m_Tim
 
 float Mixer::Gain(const Voice& voice) const {
   const float decibels = Decibels(voice.parameter);
-  return decibels <= kSilentDecibels ? 0 : voice.volume * std::pow(10.f, decibels / 20);
+  return decibels <= kSilentDecibels ? 0
+                                     : voice.volume * voice.crowd * std::pow(10.f, decibels / 20);
 }
 
 void Mixer::Play(int voice, const AudioSource& source) {
   const double seconds =
       source.loop ? std::numeric_limits<double>::infinity() : source.clip.Seconds() / source.pitch;
-  const Voice& playing = m_Voices[voice] = {Now() + seconds, source.volume, source.mixerParameter};
-  Send([voice, file = source.clip.File(), gain = Gain(playing), pitch = source.pitch,
+  m_Voices[voice] = {Now() + seconds, source.volume, source.mixerParameter};
+  JoinCrowd(voice, source.clip.File());
+  Send([voice, file = source.clip.File(), gain = Gain(m_Voices[voice]), pitch = source.pitch,
         loop = source.loop](SoundCard& card) { card.Play(voice, file, gain, pitch, loop); });
+}
+
+void Mixer::JoinCrowd(int voice, const std::string& clip) {
+  if (m_CrowdFrame != Clock::Frames()) {
+    m_CrowdFrame = Clock::Frames();
+    m_Crowds.clear();
+  }
+  std::vector<int>& crowd = m_Crowds[clip];
+  std::erase(crowd, voice);  // a copy started again
+  crowd.push_back(voice);
+  const float share = 1 / std::sqrt(static_cast<float>(crowd.size()));
+  for (int other : crowd) {
+    const auto found = m_Voices.find(other);
+    if (found == m_Voices.end()) continue;
+    found->second.crowd = share;
+    if (other != voice) {
+      Send([other, gain = Gain(found->second)](SoundCard& card) { card.SetGain(other, gain); });
+    }
+  }
 }
 
 void Mixer::Stop(int voice) {
