@@ -137,9 +137,16 @@ std::vector<double> EarPowers(const std::vector<Bands>& windows) {
 
 TEST_F(CueMix, EveryCueStandsOutOfEveryStateOfTheMusic) {
   std::map<std::string, std::vector<Bands>> cues;
+  std::vector<float> loudest;
   for (const auto& [name, least] : kCues) {
     cues[name] = measure::BandLevels(RecordCue(name), kRate);
+    const auto powers = EarPowers(cues[name]);
+    if (name != kLaserHum) loudest.push_back(10 * std::log10(std::ranges::max(powers)));
   }
+  // Loud and quiet effects lie close enough that none has to be turned up to reach the others.
+  const auto [quietest, loudestOfAll] = std::ranges::minmax(loudest);
+  std::printf("effects from %.1f to %.1f dB\n", quietest, loudestOfAll);
+  EXPECT_LT(loudestOfAll - quietest, 10);
   for (const auto state : {None, Normal, LvUp, Boss}) {
     const auto music = measure::BandLevels(RecordMusic(state, kMusicSeconds), kRate);
     if (state != None) {

@@ -39,8 +39,9 @@ struct Range {
 using LaserLoop = SceneTest;
 
 // The hum's own level swings as its voices beat against each other, so a seam is judged against
-// the hum itself: each 5 ms from just before a seam to well after it must be no quieter, louder,
-// duller or brighter than the hum is anywhere else. A gap, a click or a new zap is all of these.
+// the hum itself: each 5 ms from a little before a seam to well after it must be no quieter,
+// louder, duller or brighter than the hum is anywhere else. A gap, a click or a new zap is all of
+// these.
 TEST_F(LaserLoop, TheHumHoldsItsLevelAndItsColourAcrossEverySeam) {
   Audio::OpenLoopback();
   scene.Load(AddSoundManager);
@@ -56,9 +57,11 @@ TEST_F(LaserLoop, TheHumHoldsItsLevelAndItsColourAcrossEverySeam) {
   const std::vector<float> hum = Left(Audio::Record(10));
   sounds.StopSound("BOSSLASER");
 
+  // The clip goes back to its loop's start at each of these.
   const auto nearSeam = [&](double time) {
-    const double sincePass = std::fmod(time - loopStart + period, period);
-    return time > period && (sincePass < 0.3 || sincePass > period - 0.02);
+    const double passes = std::round((time - loopStart) / period);
+    const double sinceSeam = time - loopStart - passes * period;
+    return passes >= 1 && sinceSeam > -0.1 && sinceSeam < 0.3;
   };
   const std::vector<float> changes = Changes(hum);
   Range levels[2], trebles[2];
