@@ -1,5 +1,7 @@
 // Listens to the effects against the music through the game's own sound manager and the engine's
-// real mixer, at the volumes that a new profile starts with.
+// real mixer, at the volumes that a new profile starts with. Each cue and each state of the music
+// is recorded by itself, so that a cue can be laid over every moment of the music's whole loop:
+// below full scale the mixer only adds them, and the last test holds the sum below full scale.
 #include <gtest/gtest.h>
 
 #include <map>

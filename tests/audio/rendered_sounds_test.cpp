@@ -86,6 +86,29 @@ TEST(RenderedSounds, EffectsAreCleanEquallyLoudAndAllDifferent) {
   EXPECT_EQ(heard.size(), 30u);
 }
 
+// Coins chime high already; overtones far above the note, or folded back from beyond what the file
+// can hold, only make them shrill.
+TEST(RenderedSounds, TheCoinsRingWithoutAShrillEdge) {
+  for (const std::string name : {"ADDCOIN", "ADDCOIN2"}) {
+    SCOPED_TRACE(name);
+    const WavFile file(AudioClip::Load(name).File());
+    std::vector<float> stereo;
+    for (float sample : ReadSamples(AudioClip::Load(name))) stereo.insert(stereo.end(), 2, sample);
+    measure::Bands strongest;
+    strongest.fill(measure::kSilence);
+    for (const measure::Bands& window : measure::BandLevels(stereo, file.SampleRate())) {
+      for (int band = 0; band < measure::kBands; ++band) {
+        strongest[band] = std::max(strongest[band], window[band]);
+      }
+    }
+    const float note = *std::max_element(strongest.begin(), strongest.end());
+    for (int band = 0; band < measure::kBands; ++band) {
+      if (measure::BandEdge(band) < 6000) continue;
+      EXPECT_LT(strongest[band], note - 25) << "above " << measure::BandEdge(band) << " Hz";
+    }
+  }
+}
+
 TEST(RenderedSounds, MusicIsEvenLeavesHeadroomAndLoopsWithoutAClick) {
   constexpr size_t kBar = 2 * 64000;
   const std::vector<float> bed = ReadSamples(AudioClip::Load("music_bed"));
@@ -96,6 +119,17 @@ TEST(RenderedSounds, MusicIsEvenLeavesHeadroomAndLoopsWithoutAClick) {
     EXPECT_GE(clip.Seconds(), 30);
     ASSERT_EQ(samples.size(), bed.size());
     EXPECT_LT(Peak(samples) + Peak(bed), 0.8f);
+
+    // Wide enough to fill the space between the ears, and still one piece of music.
+    double left = 0, right = 0, both = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) {
+      left += samples[i] * samples[i];
+      right += samples[i + 1] * samples[i + 1];
+      both += samples[i] * samples[i + 1];
+    }
+    const double correlation = both / std::sqrt(left * right);
+    EXPECT_GT(correlation, 0.5);
+    EXPECT_LT(correlation, 0.8);
 
     const auto [quietest, loudest] = std::ranges::minmax(Levels(samples, kBar));
     EXPECT_NEAR(Level(samples), name == "music_bed" ? -29 : -24, 1.5);

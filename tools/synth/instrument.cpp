@@ -75,6 +75,13 @@ double Fit(double hz, size_t period) {
   return std::max(1.0, std::round(hz / loopHz)) * loopHz;
 }
 
+// FM throws sidebands out to about (depth + 1) times the modulator's pitch on either side of the
+// note. Beyond the highest cutoff they would fold back as tones that belong to nothing, so the
+// depth is held down to keep them below it.
+float FmDepthLimit(float carrierHz, float modulatorHz) {
+  return std::max(0.0f, (kHighestCutoff - carrierHz) / modulatorHz - 1);
+}
+
 }  // namespace
 
 Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
@@ -93,7 +100,10 @@ Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
                        std::exp2(ValueAt(instrument.vibrato, time) / 12);
     float bend = 0;
     if (instrument.fmRatio > 0) {
-      bend = ValueAt(instrument.fmDepth, time) * std::sin(2 * kPi * fmPhase) / (2 * kPi);
+      const float noteHz = step * kSampleRate,
+                  depthLimit = FmDepthLimit(noteHz, noteHz * instrument.fmRatio);
+      bend = std::min(ValueAt(instrument.fmDepth, time), depthLimit) * std::sin(2 * kPi * fmPhase) /
+             (2 * kPi);
       fmPhase = Wrap(fmPhase + step * instrument.fmRatio);
     }
     float value = 0;
@@ -147,7 +157,10 @@ Samples PlayHum(const Instrument& instrument, float hz, size_t period, size_t fr
     const double bend = bends[inPeriod] / mean;
     float offset = 0;
     if (fmStep > 0) {
-      offset = instrument.fmDepth.to * static_cast<float>(std::sin(2 * kPi * fmPhase)) / (2 * kPi);
+      const float depth =
+          std::min(instrument.fmDepth.to, FmDepthLimit(static_cast<float>(steps[0] * kSampleRate),
+                                                       static_cast<float>(fmStep * kSampleRate)));
+      offset = depth * static_cast<float>(std::sin(2 * kPi * fmPhase)) / (2 * kPi);
       fmPhase = std::fmod(fmPhase + fmStep * bend, 1.0);
     }
     float value = 0;

@@ -225,8 +225,15 @@ LoopedEffect MixLoopedEffect(const std::vector<Track>& once, const std::vector<T
   return {std::move(mix[0]), loopStart};
 }
 
-Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels) {
+Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels,
+               float spread) {
   Stereo mix = Mix(tracks, frames, echoTime, std::min(frames, ToFrames(2 * kLongestTail)));
+  // Only what differs between the ears grows, so the loop sounds the same in mono.
+  for (size_t i = 0; i < frames; ++i) {
+    const float middle = (mix[0][i] + mix[1][i]) / 2, side = (mix[0][i] - mix[1][i]) / 2 * spread;
+    mix[0][i] = middle + side;
+    mix[1][i] = middle - side;
+  }
   Master(mix, frames, decibels, kLoopCeiling);
   return mix;
 }

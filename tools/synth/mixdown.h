@@ -37,7 +37,8 @@ LoopedEffect MixLoopedEffect(const std::vector<Track>& once, const std::vector<T
                              float loopSeconds, float echoTime);
 
 // A stereo loop at an average level of `decibels`. What rings on past its end is heard at its
-// start, so it repeats without a seam.
-Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels);
+// start, so it repeats without a seam. `spread` widens the difference between the ears.
+Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels,
+               float spread = 1);
 
 }  // namespace synth

@@ -144,7 +144,7 @@ Stereo RenderLayer(const Json& song, const Json& layer) {
   }
   const size_t frames = ToFrames(stepTime * kStepsPerBar * static_cast<double>(bars.size()));
   return MixLoop(tracks, frames, static_cast<float>(stepTime) * kMusicEchoSteps,
-                 layer.at("decibels"));
+                 layer.at("decibels"), layer.value("spread", 1.0f));
 }
 
 }  // namespace
