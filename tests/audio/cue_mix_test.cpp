@@ -102,9 +102,9 @@ std::vector<float> Margins(const std::vector<Bands>& cue, const std::vector<Band
 // The least margin that each cue must keep at nine moments in ten, over every state of the music.
 // 6 dB in the band where the cue is strongest is well past the point where one begins to hear a
 // sound through another there (a few decibels below it), so these are heard without listening for
-// them. The laser's hum lasts as long as its beam and is heard over its opening too; it and the
+// them. The laser is heard by its opening and then by its hum, for as long as the beam lasts. The
 // sounds that answer the player's own moves (jump, crouch, land, clicks) may sit lower, as the
-// player knows they are there.
+// player knows they are coming.
 constexpr float kClear = 6, kPresent = 3;
 const std::map<std::string, float> kCues = {
     {"SHOOT", kClear},        {"ENHIT", kClear},
@@ -119,7 +119,7 @@ const std::map<std::string, float> kCues = {
     {"SHILDEBREAK", kClear},  {"BALL", kClear},
     {"ROUNDWIN", kClear},     {"LVUP", kClear},
     {"ADDCOIN", kClear},      {"ADDCOIN2", kClear},
-    {"UPGRADE", kClear},      {std::string(kLaserHum), kPresent},
+    {"UPGRADE", kClear},      {std::string(kLaserHum), kClear},
     {"JUMP", kPresent},       {"LAND", kPresent},
     {"CROUCH", kPresent},     {"BTN", kPresent},
     {"BTN2", kPresent}};
