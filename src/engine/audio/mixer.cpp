@@ -55,6 +55,12 @@ void Mixer::Update() {
     SendMusicGain();
     Send([music = m_Music](SoundCard& card) { card.SetMusic(music); });
   }
+  // So do voices, so that copies of one clip begin at once, each at its share of the crowd.
+  for (auto& [voice, start] : std::exchange(m_Starts, {})) {
+    Send([voice, start = std::move(start), gain = Gain(m_Voices.at(voice))](SoundCard& card) {
+      card.Play(voice, start.file, gain, start.pitch, start.loop);
+    });
+  }
   if (!m_Speakers) return;
   for (const std::string& line : m_Speakers->TakeProblems()) Log::Alert(LogLevel::Warning, line);
 }
@@ -76,9 +82,8 @@ void Mixer::Play(int voice, const AudioSource& source) {
   const double seconds =
       source.loop ? std::numeric_limits<double>::infinity() : source.clip.Seconds() / source.pitch;
   m_Voices[voice] = {Now() + seconds, source.volume, source.mixerParameter};
+  m_Starts[voice] = {source.clip.File(), source.pitch, source.loop};
   JoinCrowd(voice, source.clip.File());
-  Send([voice, file = source.clip.File(), gain = Gain(m_Voices[voice]), pitch = source.pitch,
-        loop = source.loop](SoundCard& card) { card.Play(voice, file, gain, pitch, loop); });
 }
 
 void Mixer::JoinCrowd(int voice, const std::string& clip) {
@@ -94,13 +99,15 @@ void Mixer::JoinCrowd(int voice, const std::string& clip) {
     const auto found = m_Voices.find(other);
     if (found == m_Voices.end()) continue;
     found->second.crowd = share;
-    if (other != voice) {
+    // One that has already begun (when the frame was mixed half-way) is turned down where it is.
+    if (!m_Starts.contains(other)) {
       Send([other, gain = Gain(found->second)](SoundCard& card) { card.SetGain(other, gain); });
     }
   }
 }
 
 void Mixer::Stop(int voice) {
+  m_Starts.erase(voice);
   if (m_Voices.erase(voice)) Send([voice](SoundCard& card) { card.Stop(voice); });
 }
 
@@ -110,6 +117,7 @@ bool Mixer::IsPlaying(int voice) const {
 }
 
 void Mixer::Release(int voice) {
+  m_Starts.erase(voice);
   m_Voices.erase(voice);
   Send([voice](SoundCard& card) { card.Release(voice); });
 }

@@ -63,7 +63,14 @@ class Mixer : public Service {
   // would be if they were unrelated, and its peak grows with the root, not the number.
   void JoinCrowd(int voice, const std::string& clip);
 
+  struct Start {
+    std::string file;
+    float pitch = 1;
+    bool loop = false;
+  };
+
   std::map<int, Voice> m_Voices;
+  std::map<int, Start> m_Starts;                     // the voices that begin at the frame's end
   std::map<std::string, std::vector<int>> m_Crowds;  // by clip, the voices started this frame
   int64_t m_CrowdFrame = -1;
   int m_LastVoice = 0;
