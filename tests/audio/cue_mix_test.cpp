@@ -155,7 +155,7 @@ TEST_F(CueMix, EveryCueStandsOutOfEveryStateOfTheMusic) {
       // The gun at its fastest, five shots a second, stays well under the music that it plays
       // over, so that its edge is heard and not its weight.
       const auto shots = EarPowers(cues["SHOOT"]), beds = EarPowers(music);
-      const double windowsPerShot = 0.2 * kRate / 512;
+      const double windowsPerShot = 0.2 * kRate / measure::kBandHop;
       const double gunfire = std::accumulate(shots.begin(), shots.end(), 0.0) / windowsPerShot;
       const double bed = std::accumulate(beds.begin(), beds.end(), 0.0) / beds.size();
       const double over = 10 * std::log10(gunfire / bed);

@@ -93,10 +93,11 @@ inline Bands EarWeights() {
   return weights;
 }
 
-// The level in each band of windows of 1024 frames (21 ms at 48 kHz) taken every 512 frames, from
-// interleaved stereo. Each band's level is its power per channel, in decibels of full scale.
+// The level in each band of windows of 1024 frames (21 ms at 48 kHz) taken every kBandHop frames,
+// from interleaved stereo. Each band's level is its power per channel, in decibels of full scale.
+inline constexpr size_t kBandHop = 512;
 inline std::vector<Bands> BandLevels(std::span<const float> stereo, int rate) {
-  constexpr size_t kWindow = 1024, kHop = 512;
+  constexpr size_t kWindow = 1024, kHop = kBandHop;
   std::vector<double> hann(kWindow);
   double hannPower = 0;
   for (size_t i = 0; i < kWindow; ++i) {
