@@ -84,6 +84,25 @@ TEST_F(AudioOutput, EffectsFollowTheirVolumeAndTheMixerButNotTheBuses) {
   EXPECT_LT(SettledLevel(), kSilence) << "but not a stopped one";
 }
 
+TEST_F(AudioOutput, CopiesOfAClipThatStartInOneFrameShareTheLevelOfOne) {
+  Audio::OpenLoopback();
+  std::vector<AudioSource*> copies;
+  for (int i = 0; i < 4; ++i) copies.push_back(&AddSource("ENDIE"));
+  copies[0]->Play();
+  const float one = Level(Audio::Record(0.5f));
+  RunFrames(30);
+  for (AudioSource* copy : copies) copy->Play();
+  // Started together, the four add up sample for sample: twice the amplitude of one, not four
+  // times.
+  EXPECT_NEAR(Level(Audio::Record(0.5f)), one + 6, 0.2);
+
+  RunFrames(30);
+  copies[0]->Play();
+  RunFrames(1);
+  copies[1]->Play();
+  EXPECT_NEAR(Level(Audio::Record(0.5f)), one + 6, 0.2) << "a frame apart, each is whole";
+}
+
 TEST_F(AudioOutput, PitchShortensAVoiceAndALoopGoesOnUntilItsNodeIsGone) {
   Audio::OpenLoopback();
   AudioSource& source = AddSource("ENCHARGE");

@@ -125,12 +125,13 @@ TEST_F(BossBehavioursTest, ABeamHurtsOnlyOnceOpenAndThenTurnsEvenly) {
   }
 }
 
-TEST_F(BossBehavioursTest, TheBeamsHumUntilTheyCloseButNotThroughAPause) {
+// Only the application's pause holds effects; the pause form stops game time and the hum goes on.
+TEST_F(BossBehavioursTest, TheBeamsHumUntilTheyCloseAndOnThroughAPause) {
   Begin(kFlyRound, kLaser);
   ASSERT_TRUE(RunUntil(IsLaserSounding, 1.2f));
   Game().PauseGame();
   RunSeconds(1);
-  EXPECT_FALSE(IsLaserSounding());
+  EXPECT_TRUE(IsLaserSounding());
   Game().OnPauseResumeGame();
   RunFrames(1);
 

@@ -73,6 +73,30 @@ TEST_F(SoundMgrTest, ALoopStoppedWhileTimeStandsStillDoesNotComeBack) {
   EXPECT_TRUE(Sounding().empty());
 }
 
+// The pause form and the revive offer stop game time, and the boss laser's hum goes on through
+// them. Only the application's own pause holds the effects.
+TEST_F(SoundMgrTest, ALoopPlaysOnWhileGameTimeStandsStillAndRestsWithTheApplication) {
+  Audio::OpenLoopback();
+  RunFrames(1);
+  sounds->SetMusicVolume(0);
+  sounds->PlaySound("BOSSLASER");
+  const auto level = [] { return measure::Level(Audio::Record(0.5f)); };
+  Audio::Record(1.5f);
+  const float humming = level();
+  ASSERT_GT(humming, -40);
+
+  Clock::SetTimeScale(0);
+  RunFrames(30);
+  EXPECT_EQ(Sounding().size(), 1u);
+  EXPECT_NEAR(level(), humming, 3);
+  Audio::SetPaused(true);
+  EXPECT_LT(level(), measure::kSilence);
+  Audio::SetPaused(false);
+  Clock::SetTimeScale(1);
+  RunFrames(30);
+  EXPECT_NEAR(level(), humming, 3);
+}
+
 TEST_F(SoundMgrTest, LayersCrossFadeInOneSecondOfGameTime) {
   sounds->SetBGMState(Normal);
   RunSeconds(1.1f);

@@ -69,6 +69,19 @@ class Filter {
   float m_Low = 0;
 };
 
+// The nearest frequency that fits a whole number of cycles, at least one, into `period` frames.
+double Fit(double hz, size_t period) {
+  const double loopHz = kSampleRate / static_cast<double>(period);
+  return std::max(1.0, std::round(hz / loopHz)) * loopHz;
+}
+
+// FM throws sidebands out to about (depth + 1) times the modulator's pitch on either side of the
+// note. Beyond the highest cutoff they would fold back as tones that belong to nothing, so the
+// depth is held down to keep them below it.
+float FmDepthLimit(float carrierHz, float modulatorHz) {
+  return std::max(0.0f, (kHighestCutoff - carrierHz) / modulatorHz - 1);
+}
+
 }  // namespace
 
 Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
@@ -87,7 +100,10 @@ Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
                        std::exp2(ValueAt(instrument.vibrato, time) / 12);
     float bend = 0;
     if (instrument.fmRatio > 0) {
-      bend = ValueAt(instrument.fmDepth, time) * std::sin(2 * kPi * fmPhase) / (2 * kPi);
+      const float noteHz = step * kSampleRate,
+                  depthLimit = FmDepthLimit(noteHz, noteHz * instrument.fmRatio);
+      bend = std::min(ValueAt(instrument.fmDepth, time), depthLimit) * std::sin(2 * kPi * fmPhase) /
+             (2 * kPi);
       fmPhase = Wrap(fmPhase + step * instrument.fmRatio);
     }
     float value = 0;
@@ -104,6 +120,66 @@ Samples PlayNote(const Instrument& instrument, float hz, float seconds) {
                   (1 + ValueAt(instrument.tremolo, time));
   }
   return note;
+}
+
+Samples PlayHum(const Instrument& instrument, float hz, size_t period, size_t frames) {
+  const double pitch = hz * instrument.pitch.to;
+  const double spread = std::exp2(instrument.detune / 1200.0);
+  const std::array<double, 3> ratios = {1, spread, 1 / spread};
+  const size_t oscillators = instrument.detune > 0 ? ratios.size() : 1;
+  std::array<double, 3> steps = {}, phases = {0, 0.21, 0.63};
+  for (size_t i = 0; i < oscillators; ++i) steps[i] = Fit(pitch * ratios[i], period) / kSampleRate;
+  const double fmStep =
+      instrument.fmRatio > 0 ? Fit(pitch * instrument.fmRatio, period) / kSampleRate : 0;
+  const Wobble vibrato = {static_cast<float>(Fit(instrument.vibrato.hz, period)),
+                          instrument.vibrato.depth};
+  const Wobble tremolo = {static_cast<float>(Fit(instrument.tremolo.hz, period)),
+                          instrument.tremolo.depth};
+
+  // Vibrato speeds a note up more than it slows it down; dividing by its mean keeps the number of
+  // cycles in a period whole.
+  Samples bends(period);
+  double mean = 0;
+  for (size_t frame = 0; frame < period; ++frame) {
+    bends[frame] = std::exp2(ValueAt(vibrato, static_cast<float>(frame) * kFrameTime) / 12);
+    mean += bends[frame] / static_cast<double>(period);
+  }
+
+  // The filter takes a while to settle, so the hum begins in the middle of a period it has heard.
+  const size_t settle = period;
+  Filter filter;
+  std::minstd_rand noise;
+  double fmPhase = 0;
+  Samples hum(frames);
+  for (size_t n = 0; n < settle + frames; ++n) {
+    const size_t inPeriod = n % period;
+    if (inPeriod == 0) noise.seed(static_cast<unsigned>(hz));
+    const double bend = bends[inPeriod] / mean;
+    float offset = 0;
+    if (fmStep > 0) {
+      const float depth =
+          std::min(instrument.fmDepth.to, FmDepthLimit(static_cast<float>(steps[0] * kSampleRate),
+                                                       static_cast<float>(fmStep * kSampleRate)));
+      offset = depth * static_cast<float>(std::sin(2 * kPi * fmPhase)) / (2 * kPi);
+      fmPhase = std::fmod(fmPhase + fmStep * bend, 1.0);
+    }
+    float value = 0;
+    for (size_t i = 0; i < oscillators; ++i) {
+      value += Oscillate(instrument.wave, Wrap(static_cast<float>(phases[i]) + offset),
+                         static_cast<float>(steps[i] * bend), noise);
+      phases[i] = std::fmod(phases[i] + steps[i] * bend, 1.0);
+    }
+    if (instrument.drive > 0) value = std::tanh(value * instrument.drive);
+    if (instrument.filter != FilterKind::None) {
+      value = filter.Process(value, instrument.filter, instrument.cutoff.to, instrument.resonance);
+    }
+    if (n < settle) continue;
+    const float time = static_cast<float>(n - settle) * kFrameTime;
+    const float rise = std::min(1.0f, time / std::max(instrument.envelope.attack, kFrameTime));
+    hum[n - settle] =
+        value * rise * (1 + ValueAt(tremolo, static_cast<float>(inPeriod) * kFrameTime));
+  }
+  return hum;
 }
 
 }  // namespace synth

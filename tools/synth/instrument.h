@@ -50,4 +50,10 @@ struct Instrument {
 // arguments always give the same samples.
 Samples PlayNote(const Instrument& instrument, float hz, float seconds);
 
+// The same note held without end, `frames` long: only its steady sound, rising over the envelope's
+// attack from the first frame. Every rate that shapes it (each oscillator's pitch, the FM, the
+// vibrato and the tremolo) is moved to the nearest whole number of cycles in `period` frames, and
+// the noise is drawn afresh each period, so that once risen it repeats after exactly `period`.
+Samples PlayHum(const Instrument& instrument, float hz, size_t period, size_t frames);
+
 }  // namespace synth

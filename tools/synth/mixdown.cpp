@@ -170,7 +170,8 @@ Stereo Mix(const std::vector<Track>& tracks, size_t frames, float echoTime, size
 
 }  // namespace
 
-Samples MixEffect(const std::vector<Track>& tracks, float echoTime) {
+// The tracks played once, with their tails, in both channels.
+Stereo MixOnce(const std::vector<Track>& tracks, float echoTime) {
   float seconds = 0;
   for (const Track& track : tracks) {
     for (const Note& note : track.notes) {
@@ -179,6 +180,11 @@ Samples MixEffect(const std::vector<Track>& tracks, float echoTime) {
   }
   Stereo mix = Mix(tracks, ToFrames(seconds + kLongestTail), echoTime, 0);
   for (size_t i = 0; i < mix[0].size(); ++i) mix[0][i] = mix[1][i] = mix[0][i] + mix[1][i];
+  return mix;
+}
+
+Samples MixEffect(const std::vector<Track>& tracks, float echoTime) {
+  Stereo mix = MixOnce(tracks, echoTime);
   Master(mix, ToFrames(kLoudnessWindow), kEffectDecibels, kEffectCeiling);
 
   Samples effect = std::move(mix[0]);
@@ -190,8 +196,44 @@ Samples MixEffect(const std::vector<Track>& tracks, float echoTime) {
   return effect;
 }
 
-Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels) {
+LoopedEffect MixLoopedEffect(const std::vector<Track>& once, const std::vector<Track>& hum,
+                             float loopSeconds, float echoTime) {
+  const Stereo opening = MixOnce(once, echoTime);
+  const size_t period = ToFrames(loopSeconds), frames = opening[0].size() + period;
+  Stereo mix = opening;
+  for (Samples& channel : mix) channel.resize(frames);
+  float rise = 0;
+  for (const Track& track : hum) {
+    Stereo held = Silence(frames);
+    for (const Note& note : track.notes) {
+      const Samples samples = PlayHum(track.instrument, note.hz, period, frames);
+      for (size_t i = 0; i < frames; ++i) held[0][i] = held[1][i] += samples[i] * note.strength;
+    }
+    const float gain = Gain(track.level) / Loudness(held, ToFrames(kLoudnessWindow));
+    for (size_t i = 0; i < frames; ++i) mix[0][i] = mix[1][i] += held[0][i] * gain;
+    rise = std::max(rise, track.instrument.envelope.attack);
+  }
+
+  // The loop begins once the opening has died away and the hum has risen.
+  const float gain = Gain(kEffectDecibels) / Loudness(mix, ToFrames(kLoudnessWindow));
+  size_t loopStart = ToFrames(rise);
+  for (size_t i = 0; i < opening[0].size(); ++i) {
+    if (std::abs(opening[0][i] * gain) >= kAudible) loopStart = std::max(loopStart, i + 1);
+  }
+  for (Samples& channel : mix) channel.resize(loopStart + period);
+  Master(mix, ToFrames(kLoudnessWindow), kEffectDecibels, kEffectCeiling);
+  return {std::move(mix[0]), loopStart};
+}
+
+Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels,
+               float spread) {
   Stereo mix = Mix(tracks, frames, echoTime, std::min(frames, ToFrames(2 * kLongestTail)));
+  // Only what differs between the ears grows, so the loop sounds the same in mono.
+  for (size_t i = 0; i < frames; ++i) {
+    const float middle = (mix[0][i] + mix[1][i]) / 2, side = (mix[0][i] - mix[1][i]) / 2 * spread;
+    mix[0][i] = middle + side;
+    mix[1][i] = middle - side;
+  }
   Master(mix, frames, decibels, kLoopCeiling);
   return mix;
 }

@@ -26,8 +26,19 @@ struct Track {
 // the sound table alone sets their balance.
 Samples MixEffect(const std::vector<Track>& tracks, float echoTime);
 
+// A mono effect that opens with `once` and then hums with `hum` for as long as it is played: frames
+// from `loopStart` to the end repeat without a seam, and without the opening's attack. The hum's
+// tracks are held notes; their attack is how long they take to rise under the opening.
+struct LoopedEffect {
+  Samples samples;
+  size_t loopStart = 0;
+};
+LoopedEffect MixLoopedEffect(const std::vector<Track>& once, const std::vector<Track>& hum,
+                             float loopSeconds, float echoTime);
+
 // A stereo loop at an average level of `decibels`. What rings on past its end is heard at its
-// start, so it repeats without a seam.
-Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels);
+// start, so it repeats without a seam. `spread` widens the difference between the ears.
+Stereo MixLoop(const std::vector<Track>& tracks, size_t frames, float echoTime, float decibels,
+               float spread = 1);
 
 }  // namespace synth

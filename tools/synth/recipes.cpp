@@ -112,14 +112,21 @@ std::vector<Note> ReadArrangement(const Json& play, const std::vector<Chord>& ba
   return notes;
 }
 
-Samples RenderEffect(const Json& recipe) {
+std::vector<Track> ReadEffectTracks(const Json& recipe) {
   std::vector<Track> tracks;
   for (const Json& settings : recipe) {
     Track& track = tracks.emplace_back();
     ReadSettings(settings, track);
     track.notes = ReadPattern(settings.at("play"));
   }
-  return MixEffect(tracks, kEffectEchoTime);
+  return tracks;
+}
+
+// A list of tracks, or an opening heard once and a hum that loops after it.
+LoopedEffect RenderEffect(const Json& recipe) {
+  if (recipe.is_array()) return {MixEffect(ReadEffectTracks(recipe), kEffectEchoTime)};
+  return MixLoopedEffect(ReadEffectTracks(recipe.at("once")), ReadEffectTracks(recipe.at("hum")),
+                         recipe.at("loop"), kEffectEchoTime);
 }
 
 Stereo RenderLayer(const Json& song, const Json& layer) {
@@ -137,7 +144,7 @@ Stereo RenderLayer(const Json& song, const Json& layer) {
   }
   const size_t frames = ToFrames(stepTime * kStepsPerBar * static_cast<double>(bars.size()));
   return MixLoop(tracks, frames, static_cast<float>(stepTime) * kMusicEchoSteps,
-                 layer.at("decibels"));
+                 layer.at("decibels"), layer.value("spread", 1.0f));
 }
 
 }  // namespace
@@ -147,7 +154,8 @@ void RenderEffects(const std::filesystem::path& recipes, const std::filesystem::
     const Json effects = Json::parse(std::ifstream(recipes));
     for (const auto& effect : effects.items()) {
       Within(effect.key(), [&] {
-        WriteWav(folder / (effect.key() + ".wav"), std::array{RenderEffect(effect.value())});
+        const LoopedEffect sound = RenderEffect(effect.value());
+        WriteWav(folder / (effect.key() + ".wav"), std::array{sound.samples}, sound.loopStart);
       });
     }
   });

@@ -93,7 +93,7 @@ namespace Audio {
 // Opens the sound device in the background; without one it logs one line and stays silent. A scene
 // that never calls this is silent too, and its voices still sound for as long as their clips last.
 void OpenDevice();
-// Once a frame.
+// Once a frame, at its end: the voices started in it begin then, together.
 void Update();
 // Holds the effects and the music where they are.
 void SetPaused(bool paused);

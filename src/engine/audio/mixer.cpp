@@ -55,6 +55,12 @@ void Mixer::Update() {
     SendMusicGain();
     Send([music = m_Music](SoundCard& card) { card.SetMusic(music); });
   }
+  // So do voices, so that copies of one clip begin at once, each at its share of the crowd.
+  for (auto& [voice, start] : std::exchange(m_Starts, {})) {
+    Send([voice, start = std::move(start), gain = Gain(m_Voices.at(voice))](SoundCard& card) {
+      card.Play(voice, start.file, gain, start.pitch, start.loop);
+    });
+  }
   if (!m_Speakers) return;
   for (const std::string& line : m_Speakers->TakeProblems()) Log::Alert(LogLevel::Warning, line);
 }
@@ -68,18 +74,40 @@ double Mixer::Now() const { return m_PausedAt.value_or(Clock::RealNow()) - m_Tim
 
 float Mixer::Gain(const Voice& voice) const {
   const float decibels = Decibels(voice.parameter);
-  return decibels <= kSilentDecibels ? 0 : voice.volume * std::pow(10.f, decibels / 20);
+  return decibels <= kSilentDecibels ? 0
+                                     : voice.volume * voice.crowd * std::pow(10.f, decibels / 20);
 }
 
 void Mixer::Play(int voice, const AudioSource& source) {
   const double seconds =
       source.loop ? std::numeric_limits<double>::infinity() : source.clip.Seconds() / source.pitch;
-  const Voice& playing = m_Voices[voice] = {Now() + seconds, source.volume, source.mixerParameter};
-  Send([voice, file = source.clip.File(), gain = Gain(playing), pitch = source.pitch,
-        loop = source.loop](SoundCard& card) { card.Play(voice, file, gain, pitch, loop); });
+  m_Voices[voice] = {Now() + seconds, source.volume, source.mixerParameter};
+  m_Starts[voice] = {source.clip.File(), source.pitch, source.loop};
+  JoinCrowd(voice, source.clip.File());
+}
+
+void Mixer::JoinCrowd(int voice, const std::string& clip) {
+  if (m_CrowdFrame != Clock::Frames()) {
+    m_CrowdFrame = Clock::Frames();
+    m_Crowds.clear();
+  }
+  std::vector<int>& crowd = m_Crowds[clip];
+  std::erase(crowd, voice);  // a copy started again
+  crowd.push_back(voice);
+  const float share = 1 / std::sqrt(static_cast<float>(crowd.size()));
+  for (int other : crowd) {
+    const auto found = m_Voices.find(other);
+    if (found == m_Voices.end()) continue;
+    found->second.crowd = share;
+    // One that has already begun (when the frame was mixed half-way) is turned down where it is.
+    if (!m_Starts.contains(other)) {
+      Send([other, gain = Gain(found->second)](SoundCard& card) { card.SetGain(other, gain); });
+    }
+  }
 }
 
 void Mixer::Stop(int voice) {
+  m_Starts.erase(voice);
   if (m_Voices.erase(voice)) Send([voice](SoundCard& card) { card.Stop(voice); });
 }
 
@@ -89,6 +117,7 @@ bool Mixer::IsPlaying(int voice) const {
 }
 
 void Mixer::Release(int voice) {
+  m_Starts.erase(voice);
   m_Voices.erase(voice);
   Send([voice](SoundCard& card) { card.Release(voice); });
 }

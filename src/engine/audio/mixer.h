@@ -48,6 +48,7 @@ class Mixer : public Service {
     double endsAt = 0;
     float volume = 1;
     std::string parameter;
+    float crowd = 1;  // shared with the other copies of its clip that began in the same frame
   };
 
   // Real time, less the time spent paused.
@@ -57,7 +58,21 @@ class Mixer : public Service {
   void SendMusicGain();
   void CatchUpNewCard();
 
+  // Copies of one clip that start in one frame begin together, so their attacks add up sample
+  // for sample. Each is turned down by the root of their number: the crowd is as loud as one copy
+  // would be if they were unrelated, and its peak grows with the root, not the number.
+  void JoinCrowd(int voice, const std::string& clip);
+
+  struct Start {
+    std::string file;
+    float pitch = 1;
+    bool loop = false;
+  };
+
   std::map<int, Voice> m_Voices;
+  std::map<int, Start> m_Starts;                     // the voices that begin at the frame's end
+  std::map<std::string, std::vector<int>> m_Crowds;  // by clip, the voices started this frame
+  int64_t m_CrowdFrame = -1;
   int m_LastVoice = 0;
   std::map<std::string, float, std::less<>> m_Decibels;
   std::map<std::string, float, std::less<>> m_BusVolumes;

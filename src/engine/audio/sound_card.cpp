@@ -87,6 +87,11 @@ ALuint SoundCard::Buffer(const std::filesystem::path& clip) {
     file.Read(0, samples);
     alGenBuffers(1, &buffer);
     Fill(buffer, samples, file.Channels(), file.SampleRate());
+    if (file.LoopStart() > 0 && alIsExtensionPresent("AL_SOFT_loop_points")) {
+      const ALint points[] = {static_cast<ALint>(file.LoopStart()),
+                              static_cast<ALint>(file.Frames())};
+      alBufferiv(buffer, AL_LOOP_POINTS_SOFT, points);
+    }
   }
   return buffer;
 }

@@ -35,6 +35,35 @@ bool IsPlayable(const Header& header) {
          header.dataSize >= header.channels * sizeof(int16_t);
 }
 
+// The start of the first forward loop of a sampler chunk, if the chunks after the samples hold
+// one that runs to the last frame; else 0. Other chunks are passed over.
+size_t ReadLoopStart(std::ifstream& file, size_t frames) {
+  struct Chunk {
+    char id[4];
+    uint32_t size;
+  };
+  struct Loop {
+    uint32_t number, kind, start, end, fraction, count;
+  };
+  constexpr std::streamoff kLoopsAt = 36;
+  for (Chunk chunk; file.read(reinterpret_cast<char*>(&chunk), sizeof chunk);) {
+    const std::streamoff next =
+        file.tellg() + static_cast<std::streamoff>(chunk.size + chunk.size % 2);
+    if (std::string_view(chunk.id, sizeof chunk.id) == "smpl" &&
+        chunk.size >= kLoopsAt + sizeof(Loop)) {
+      Loop loop = {};
+      file.seekg(kLoopsAt, std::ios::cur);
+      file.read(reinterpret_cast<char*>(&loop), sizeof loop);
+      constexpr uint32_t kForward = 0;
+      if (file && loop.kind == kForward && loop.start < loop.end && loop.end + 1 == frames) {
+        return loop.start;
+      }
+    }
+    file.seekg(next);
+  }
+  return 0;
+}
+
 }  // namespace
 
 WavFile::WavFile(const std::filesystem::path& path) : m_File(path, std::ios::binary) {
@@ -47,6 +76,8 @@ WavFile::WavFile(const std::filesystem::path& path) : m_File(path, std::ios::bin
   m_Channels = header.channels;
   m_SampleRate = header.sampleRate;
   m_Frames = header.dataSize / (header.channels * sizeof(int16_t));
+  m_File.seekg(static_cast<std::streamoff>(sizeof header + header.dataSize + header.dataSize % 2));
+  m_LoopStart = ReadLoopStart(m_File, m_Frames);
 }
 
 void WavFile::Read(size_t first, std::span<int16_t> samples) {

@@ -17,6 +17,9 @@ class WavFile {
   int SampleRate() const { return m_SampleRate; }
   size_t Frames() const { return m_Frames; }
   float Seconds() const { return static_cast<float>(m_Frames) / static_cast<float>(m_SampleRate); }
+  // Where a looping voice goes back to at the end: a sampler chunk after the samples may set it
+  // past the start, so that an opening is heard once and only what follows it repeats.
+  size_t LoopStart() const { return m_LoopStart; }
 
   // Fills `samples` (channels interleaved) from frame `first` on, going round at the file's end.
   // What cannot be read comes back as silence.
@@ -27,6 +30,7 @@ class WavFile {
   int m_Channels = 0;
   int m_SampleRate = 0;
   size_t m_Frames = 0;
+  size_t m_LoopStart = 0;
 };
 
 }  // namespace engine

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
-#include "engine/time/clock.h"
 
 namespace ringfall {
 
@@ -44,21 +42,7 @@ void SoundPlayerObj::Play() {
 }
 
 void SoundPlayerObj::Stop() {
-  if (!tmpAs) return;
-  tmpAs->Stop();
-  std::erase(m_Resting, tmpAs);
-}
-
-void SoundPlayerObj::OnFrame() {
-  if (!m_Asset.IsLoop) return;
-  if (Clock::TimeScale() > 0) {
-    for (const auto& copy : std::exchange(m_Resting, {})) copy->Play();
-    return;
-  }
-  for (const auto& copy : m_SoundPlayers) {
-    if (copy->IsPlaying()) m_Resting.push_back(copy);
-    copy->Stop();
-  }
+  if (tmpAs) tmpAs->Stop();
 }
 
 }  // namespace ringfall

@@ -19,19 +19,15 @@ class SoundPlayerObj : public Component {
   void SetAsset(const SoundData::SoundAsset& s);
   // Starts the first idle copy. When all are sounding, nothing plays and none is cut short.
   void Play();
-  // Stops only the copy started last.
+  // Stops only the copy started last. Copies run in real time: a stop of game time (the pause form,
+  // the revive offer) leaves them sounding, and only the application's pause holds them.
   void Stop();
-
-  // A loop belongs to something in the world, so it rests while game time stands still.
-  void OnFrame() override;
 
  private:
   SoundData::SoundAsset m_Asset;
   std::vector<Handle<AudioSource>> m_SoundPlayers;
   std::array<float, 2> m_PitchRange = {0, 0};
   Handle<AudioSource> tmpAs;
-  // The looping copies that go on when time does.
-  std::vector<Handle<AudioSource>> m_Resting;
 };
 
 }  // namespace ringfall
