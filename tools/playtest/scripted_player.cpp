@@ -61,7 +61,7 @@ Control* ScriptedPlayer::Choose() {
     const Vec2 centre = form.m_MusicSld->KeyPressPoint();
     m_Driver.Swipe(centre, centre - Vec2{kDragShare * m_Driver.settings.screenSize.x, 0});
     m_Tuned = true;
-    Hold("settings", fmt::format(", music at {:.2f}", form.m_MusicSld->Value()));
+    Hold("settings", fmt::format(", music at {}", form.m_MusicSld->Value()));
     return nullptr;
   }
   if (UIMgr::PauseForm->IsOpen()) return UIMgr::PauseForm->m_ResumeBtn.Get();
