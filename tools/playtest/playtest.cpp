@@ -140,7 +140,9 @@ void Playtest::AfterFrame() {
 
 // A save made while a lost game is on screen, or just before, belongs to its end.
 void Playtest::AfterSave(std::string_view key) {
-  const bool over = UIMgr::GameOverForm->IsOpen() || Robot().IsDead();
+  // Before the game is loaded, as when a test prepares the saves, there is no game to ask.
+  const Handle<GameOverForm>& results = UIMgr::GameOverForm;
+  const bool over = results.IsAlive() && (results->IsOpen() || Robot().IsDead());
   fmt::print("save {} {}{}\n", ++m_Saves, key, over ? " at a game's end" : "");
   if (m_Saves == m_Options.killAfterSave) kill(getpid(), SIGKILL);
 }
