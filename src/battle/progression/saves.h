@@ -11,7 +11,8 @@ namespace ringfall::Saves {
 bool Write(std::string_view key, std::string_view text);
 void Remove(std::string_view key);
 
-// Called with the key after each change, once the store has it. Empty stops watching.
+// Called with the key after each change has been handed to the store, even one that the store
+// could not make. Empty stops watching.
 using Watcher = std::function<void(std::string_view key)>;
 void Watch(Watcher watcher);
 
