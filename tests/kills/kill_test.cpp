@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "kills/playtest_process.h"
@@ -46,6 +47,26 @@ std::vector<std::string> Arguments(const Journey& journey, const TempFolder& fol
           "--data-dir",       folder.Path()};
 }
 
+// The screens that come after a game has been lost, on which it must not be continued.
+const std::string kResults[] = {"game-over", "reward", "payment"};
+
+// The screens that the run came to, the tutorial's only by its first step and the lesson in the
+// shop. The first screen of a run is where a kill ends its start-up.
+std::vector<std::string> ScreensSeen(const PlaytestProcess& run) {
+  const Lines seen = run.Lines("seen: ");
+  std::vector<std::string> screens;
+  if (seen.empty()) return screens;
+  std::istringstream words(seen.front().substr(6));
+  for (std::string word; words >> word;) {
+    const bool lesson = word.starts_with("tutorial-");
+    if (word.starts_with("advert-") || (lesson && word != "tutorial-1" && word != "tutorial-13")) {
+      continue;
+    }
+    screens.push_back(word);
+  }
+  return screens;
+}
+
 bool LongForm() { return std::getenv("RINGFALL_LONG_KILLS") != nullptr; }
 
 // What happened to one folder: the kill, the saves it left, and a start of the game on them.
@@ -70,19 +91,28 @@ void RunAll(std::vector<std::function<void()>>& jobs) {
   for (std::thread& worker : workers) worker.join();
 }
 
-// Kills one run, after its Nth save or after a delay, and starts the game again on its folder.
-Trial Try(const Journey& journey, int killAfterSave, std::chrono::microseconds delay) {
+// How a run is killed: after its Nth save, as a screen comes up, or after a delay.
+struct Kill {
+  int afterSave = 0;
+  std::string screen;
+  std::chrono::microseconds delay{};
+};
+
+// Kills one run and starts the game again on its folder.
+Trial Try(const Journey& journey, const Kill& kill) {
   TempFolder folder;
   journey.seed(folder);
   std::vector<std::string> arguments = Arguments(journey, folder, 2);
-  if (killAfterSave > 0) {
-    arguments.insert(arguments.end(), {"--kill-after-save", std::to_string(killAfterSave)});
+  if (kill.afterSave > 0) {
+    arguments.insert(arguments.end(), {"--kill-after-save", std::to_string(kill.afterSave)});
   }
+  if (!kill.screen.empty()) arguments.insert(arguments.end(), {"--kill-on", kill.screen});
+  const bool byDelay = kill.afterSave == 0 && kill.screen.empty();
   Trial trial;
   {
     PlaytestProcess game(arguments);
-    if (killAfterSave == 0) {
-      game.AwaitOutput("no such text", delay);
+    if (byDelay) {
+      game.AwaitOutput("no such text", kill.delay);
       game.Signal(SIGKILL);
     }
     trial.status = game.Finish(kPatience);
@@ -126,17 +156,21 @@ TEST(Kills, NoMomentOfAScriptedGameLosesOrDoublesAnything) {
     ASSERT_GE(saves.size(), 12u);
     ASSERT_TRUE(std::ranges::any_of(saves, [](auto& line) { return line.ends_with(kEndOfGame); }));
 
+    const std::vector<std::string> screens = ScreensSeen(whole);
+
     const int randomKills = LongForm() ? 200 : 12;
-    std::vector<Trial> trials(saves.size() + randomKills);
-    std::vector<std::function<void()>> jobs;
-    for (size_t n = 1; n <= saves.size(); ++n) {
-      jobs.emplace_back([&, n] { trials[n - 1] = Try(journey, static_cast<int>(n), {}); });
-    }
+    std::vector<Kill> plan;
+    for (size_t n = 1; n <= saves.size(); ++n) plan.push_back({.afterSave = static_cast<int>(n)});
+    for (const std::string& screen : screens) plan.push_back({.screen = screen});
     std::mt19937 random(7);
     for (int i = 0; i < randomKills; ++i) {
-      const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(
-          lasted * std::uniform_real_distribution<double>(0, 1.1)(random));
-      jobs.emplace_back([&, i, delay] { trials[saves.size() + i] = Try(journey, 0, delay); });
+      plan.push_back({.delay = std::chrono::duration_cast<std::chrono::microseconds>(
+                          lasted * std::uniform_real_distribution<double>(0, 1.1)(random))});
+    }
+    std::vector<Trial> trials(plan.size());
+    std::vector<std::function<void()>> jobs;
+    for (size_t i = 0; i < plan.size(); ++i) {
+      jobs.emplace_back([&, i] { trials[i] = Try(journey, plan[i]); });
     }
     RunAll(jobs);
 
@@ -147,18 +181,24 @@ TEST(Kills, NoMomentOfAScriptedGameLosesOrDoublesAnything) {
       const SavesOnDisk& before = n == 1 ? seed : trials[n - 2].left;
       CheckTrial(trial, before, true, saves[n - 1].ends_with(kEndOfGame));
     }
+    for (size_t i = 0; i < screens.size(); ++i) {
+      SCOPED_TRACE("on the screen " + screens[i]);
+      const bool ended = std::ranges::count(kResults, screens[i]) > 0;
+      CheckTrial(trials[saves.size() + i], seed, false, ended);
+    }
     for (int i = 0; i < randomKills; ++i) {
       SCOPED_TRACE(testing::Message() << "random kill " << i);
-      const Trial& trial = trials[saves.size() + i];
+      const Trial& trial = trials[saves.size() + screens.size() + i];
       // A kill after the whole way found nothing left to kill; that is no failure of the game.
       if (ExitedCleanly(trial.status)) continue;
       CheckTrial(trial, seed, false, false);
       ++kills;
       ++moments;
     }
-    kills += static_cast<int>(saves.size());
-    moments += static_cast<int>(saves.size());
-    std::cout << journey.name << ": " << saves.size() << " saves, each a moment to kill at\n";
+    kills += static_cast<int>(saves.size() + screens.size());
+    moments += static_cast<int>(saves.size() + screens.size());
+    std::cout << journey.name << ": killed after each of " << saves.size()
+              << " saves, and on each of " << screens.size() << " screens\n";
   }
   std::cout << "killed the game " << kills << " times at " << moments << " distinct moments\n";
   RecordProperty("kills", kills);

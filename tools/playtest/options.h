@@ -24,6 +24,8 @@ struct Options {
   std::string shotsDir;
   // The program ends itself with SIGKILL right after this save; 0 is never.
   int killAfterSave = 0;
+  // Or as soon as this screen, as ScreenName tells it, first comes up.
+  std::string killOn;
   // The screen on which the scripted player waits for a quit.
   std::string holdOn;
 };
@@ -38,6 +40,8 @@ inline constexpr char kUsage[] =
   --shots DIR     save a picture of each new screen and round there
   --kill-after-save N
                   end at once, as a crash would, right after the Nth change to the saves
+  --kill-on SCREEN
+                  the same as soon as the screen first comes up, as in "cards" or "reward"
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
 Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
 )";

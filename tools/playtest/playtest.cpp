@@ -124,6 +124,7 @@ void Playtest::AfterFrame() {
     m_SaveCheck.Accept();
   }
   m_Chronicle.AfterFrame();
+  if (!m_Options.killOn.empty() && ScreenName() == m_Options.killOn) kill(getpid(), SIGKILL);
   Complain(CheckRules());
   Complain(CheckScreens());
   Complain(m_ArenaCheck.Check());
