@@ -15,8 +15,9 @@
 #include "kills/saves_on_disk.h"
 #include "kills/seeds.h"
 
-// The real game, in a process of its own, killed with SIGKILL at every moment at which it saves
-// and at random times, then started again on what it left.
+// The real game, in a process of its own, killed with SIGKILL at every moment at which it saves,
+// as chosen screens come up and at random times, then started again on what it left. With
+// RINGFALL_LONG_KILLS set in the environment it makes 200 kills at random on each way, not 12.
 namespace ringfall {
 namespace {
 
@@ -142,7 +143,7 @@ void CheckTrial(const Trial& trial, const SavesOnDisk& before, bool oneSaveAfter
 }
 
 TEST(Kills, NoMomentOfAScriptedGameLosesOrDoublesAnything) {
-  int kills = 0, moments = 0;
+  int chosen = 0, atRandom = 0;
   for (const Journey& journey : kJourneys) {
     SCOPED_TRACE(journey.name);
     TempFolder reference;
@@ -165,7 +166,7 @@ TEST(Kills, NoMomentOfAScriptedGameLosesOrDoublesAnything) {
     std::mt19937 random(7);
     for (int i = 0; i < randomKills; ++i) {
       plan.push_back({.delay = std::chrono::duration_cast<std::chrono::microseconds>(
-                          lasted * std::uniform_real_distribution<double>(0, 1.1)(random))});
+                          lasted * std::uniform_real_distribution<double>(0, 1)(random))});
     }
     std::vector<Trial> trials(plan.size());
     std::vector<std::function<void()>> jobs;
@@ -192,16 +193,15 @@ TEST(Kills, NoMomentOfAScriptedGameLosesOrDoublesAnything) {
       // A kill after the whole way found nothing left to kill; that is no failure of the game.
       if (ExitedCleanly(trial.status)) continue;
       CheckTrial(trial, seed, false, false);
-      ++kills;
-      ++moments;
+      ++atRandom;
     }
-    kills += static_cast<int>(saves.size() + screens.size());
-    moments += static_cast<int>(saves.size() + screens.size());
+    chosen += static_cast<int>(saves.size() + screens.size());
     std::cout << journey.name << ": killed after each of " << saves.size()
               << " saves, and on each of " << screens.size() << " screens\n";
   }
-  std::cout << "killed the game " << kills << " times at " << moments << " distinct moments\n";
-  RecordProperty("kills", kills);
+  std::cout << "killed the game " << chosen + atRandom << " times: at " << chosen
+            << " distinct chosen moments, and " << atRandom << " times at random\n";
+  RecordProperty("kills", chosen + atRandom);
 }
 
 }  // namespace
