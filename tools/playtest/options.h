@@ -43,7 +43,8 @@ inline constexpr char kUsage[] =
   --kill-on SCREEN
                   the same as soon as the screen first comes up, as in "cards" or "reward"
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
-Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
+The scripted player takes a short way, always the same, past every moment at which the game
+saves. Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
 )";
 
 }  // namespace ringfall::playtest
