@@ -50,6 +50,7 @@ TEST_F(PlaytestChecks, NoticeEachWayOfBeingStuck) {
   StartQuietRound();
   ExpectStuck("no enemy, zone or boss");
 
+  Quit();
   std::filesystem::remove_all(settings.dataFolder);
   Launch();
   ExpectStuck("a step of the tutorial");

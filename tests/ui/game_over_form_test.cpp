@@ -76,6 +76,53 @@ TEST_F(GameOverFormTest, LeavingPaysDropsTheRunAndFliesTheCoinsHome) {
   EXPECT_EQ(SoundMgr::Instance()->m_MusicEmitter->Parameter(SoundMgr::kLowPass), 0);
 }
 
+// Whatever happens on the results, the run that has ended cannot be continued.
+TEST_F(GameOverFormTest, TheRunSaveGoesAndTheRecordIsKeptAsTheGameEnds) {
+  ASSERT_TRUE(Prefs::Has(Const::SaveData));
+  Lose();
+  EXPECT_FALSE(Prefs::Has(Const::SaveData));
+  EXPECT_FALSE(Game().HasSaveData());
+  const auto stored = Prefs::Read(Const::PlayerSaveData).value_or("");
+  EXPECT_NE(stored.find(R"("Record":{"RoundNum":3,"PlayerLv":4,"Exp":1234)"), std::string::npos)
+      << stored;
+}
+
+// A quit is the player's leaving too: the reward is paid once, doubled only by an advert that was
+// granted, and the next start offers no game to continue.
+TEST_F(GameOverFormTest, AQuitOnTheResultsPaysOnceAndLeavesNothingToContinue) {
+  enum class Quit { Counting, SecondPage, AdvertUnanswered, AfterLeaving, AfterTheAdvert };
+  const struct {
+    Quit when;
+    int paid;
+  } cases[] = {{Quit::Counting, kReward},
+               {Quit::SecondPage, kReward},
+               {Quit::AdvertUnanswered, kReward},
+               {Quit::AfterLeaving, kReward},
+               {Quit::AfterTheAdvert, 2 * kReward}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.when));
+    StartAtRound(3);
+    const int before = Profile().CoinNum;
+    sdk.ads = c.when == Quit::AdvertUnanswered ? FakeSdk::Ads::Hold : FakeSdk::Ads::Succeed;
+    if (c.when == Quit::Counting) {
+      Lose();
+      RunSeconds(3.2f);
+    } else {
+      LoseAndTurnThePage();
+    }
+    if (c.when == Quit::AfterLeaving) Press(Form().m_HomeBtn);
+    if (c.when == Quit::AdvertUnanswered || c.when == Quit::AfterTheAdvert) {
+      Press(Form().m_DoubleBtn);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+      Launch();
+      EXPECT_EQ(Profile().CoinNum, before + c.paid);
+      EXPECT_TRUE(Home().IsOpen());
+      EXPECT_FALSE(Shown(Home().BtnResume));
+    }
+  }
+}
+
 TEST_F(GameOverFormTest, AFailedAdvertPaysNothingAndAWatchedOneDoubles) {
   LoseAndTurnThePage();
   sdk.ads = FakeSdk::Ads::Fail;

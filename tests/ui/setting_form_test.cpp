@@ -20,20 +20,25 @@ class SettingFormTest : public MenuTest {
   }
 };
 
-TEST_F(SettingFormTest, VolumesAreSavedOnlyByClosingWhichLeadsBackHome) {
+// Closing saves the volumes, and so does a quit of the program with the settings still open.
+TEST_F(SettingFormTest, VolumesAreKeptByClosingWhichLeadsBackHomeAndByQuitting) {
   LaunchAtHome();
-  for (const bool closes : {false, true}) {
-    Press(Home().BtnSetting);
-    RunSeconds(0.3f);
-    EXPECT_FLOAT_EQ(Form().m_MusicSld->Value(), 0.8f);
-    DragToSilence(*Form().m_MusicSld);
-    Press(Form().m_SoundSld);
-    EXPECT_EQ(Audio::BusVolume(SoundMgr::MusicBus), 0);
-    EXPECT_TRUE(Shown(Form().m_MusicMute));
-    if (closes) PressKey(KeyName::Escape);
-    EXPECT_EQ(Home().IsOpen(), closes);
-    Launch();
-  }
+  Press(Home().BtnSetting);
+  RunSeconds(0.3f);
+  EXPECT_FLOAT_EQ(Form().m_MusicSld->Value(), 0.8f);
+  DragToSilence(*Form().m_MusicSld);
+  EXPECT_EQ(Audio::BusVolume(SoundMgr::MusicBus), 0);
+  EXPECT_TRUE(Shown(Form().m_MusicMute));
+  Launch();
+
+  Press(Home().BtnSetting);
+  RunSeconds(0.3f);
+  EXPECT_EQ(Form().m_MusicSld->Value(), 0);
+  Press(Form().m_SoundSld);
+  PressKey(KeyName::Escape);
+  EXPECT_TRUE(Home().IsOpen());
+  // What a quit leaves, the next start finds.
+  Launch();
   Press(Home().BtnSetting);
   EXPECT_TRUE(Shown(Form().m_MusicMute));
   EXPECT_FALSE(Shown(Form().m_SoundMute));

@@ -1,6 +1,10 @@
 #include "ui/forms/shop_form.h"
 
+#include <nlohmann/json.hpp>
+
+#include "battle/progression/saves.h"
 #include "engine/host/locale.h"
+#include "engine/host/prefs.h"
 #include "foundation/audio/sound_mgr.h"
 #include "ui/menu_test.h"
 #include "ui/widgets/upgrade_panel.h"
@@ -104,14 +108,36 @@ TEST_F(ShopFormTest, TakesNoInputDuringTheEffectNotEvenFromAFingerDownBefore) {
   EXPECT_EQ(MainVolume(), 1);
 }
 
-TEST_F(ShopFormTest, CoinsThatWentDuringTheEffectBuyNothing) {
+// The coins were tested when the player said yes, and nothing in the game spends them during the
+// effect; so at its end the step is bought at its price without a second look. Only a direct
+// change of the coins can show that.
+TEST_F(ShopFormTest, AConfirmedPurchaseIsPaidAtTheEffectsEndWithoutASecondTest) {
+  for (const auto& [coinsThen, coinsAfter] : {std::pair{30, 20}, {9, -1}}) {
+    SCOPED_TRACE(coinsThen);
+    EnterWithCoins(10);
+    Press(Panel().m_GetBetterBtn);
+    Answer(true);
+    PlayerServers::Init().SetCoin(coinsThen);
+    AwaitEffect();
+    EXPECT_EQ(Profile().CoinNum, coinsAfter);
+    EXPECT_EQ(Thresholds(), (SkillThresholds{3, 7, 10}));
+    EXPECT_EQ(Counter(), std::to_string(coinsAfter));
+    Profile().InitData();
+    PlayerServers::Init().SaveData();
+  }
+}
+
+// A crash between two writes would take the coins and give nothing for them.
+TEST_F(ShopFormTest, APurchaseReachesTheDiskInOneWrite) {
   EnterWithCoins(10);
-  Press(Panel().m_GetBetterBtn);
-  Answer(true);
-  PlayerServers::Init().SetCoin(9);
-  AwaitEffect();
-  EXPECT_EQ(Profile().CoinNum, 9);
-  EXPECT_EQ(Thresholds(), (SkillThresholds{4, 7, 10}));
+  std::vector<std::string> writes;
+  Saves::Watch([&](std::string_view key) { writes.emplace_back(key); });
+  Buy();
+  Saves::Watch({});
+  EXPECT_EQ(writes, std::vector<std::string>{Const::PlayerSaveData});
+  const auto stored = nlohmann::json::parse(Prefs::Read(Const::PlayerSaveData).value_or("{}"));
+  EXPECT_EQ(stored["CoinNum"], 0);
+  EXPECT_EQ(stored["PlayerAtrbIntensify"]["MaxHP"], nlohmann::json::parse("[3,7,10]"));
 }
 
 TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {

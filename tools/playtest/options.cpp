@@ -22,6 +22,7 @@ PlayerKind ReadPlayer(const std::string& text) {
   if (text == "skilled") return PlayerKind::Skilled;
   if (text == "idle") return PlayerKind::Idle;
   if (text == "monkey") return PlayerKind::Monkey;
+  if (text == "scripted") return PlayerKind::Scripted;
   throw std::invalid_argument("there is no player \"" + text + "\"");
 }
 
@@ -52,11 +53,23 @@ Options Options::Parse(std::span<const std::string> arguments) {
       options.dataDir = value;
     } else if (name == "--shots") {
       options.shotsDir = value;
+    } else if (name == "--kill-after-save") {
+      options.killAfterSave = ReadNumber(name, value, 1, kMany);
+    } else if (name == "--kill-on") {
+      options.killOn = value;
+    } else if (name == "--hold") {
+      if (value != "settings" && value != "game-over") {
+        throw std::invalid_argument("there is no holding on \"" + value + "\"");
+      }
+      options.holdOn = value;
     } else {
       throw std::invalid_argument("there is no option " + name);
     }
   }
   if (!hasPlayer) throw std::invalid_argument("--player is missing");
+  if (!options.holdOn.empty() && options.player != PlayerKind::Scripted) {
+    throw std::invalid_argument("only the scripted player can hold");
+  }
   if (options.minutes == 0) {
     options.minutes = options.rounds || options.games ? kMinutesBesideALimit : kDefaultMinutes;
   }

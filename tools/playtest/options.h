@@ -6,7 +6,7 @@
 
 namespace ringfall::playtest {
 
-enum class PlayerKind { Skilled, Idle, Monkey };
+enum class PlayerKind { Skilled, Idle, Monkey, Scripted };
 
 // What one run of the playtester is asked to do. It stops at the first limit that it reaches.
 struct Options {
@@ -22,16 +22,29 @@ struct Options {
   int fps = 60;
   std::string dataDir;
   std::string shotsDir;
+  // The program ends itself with SIGKILL right after this save; 0 is never.
+  int killAfterSave = 0;
+  // Or as soon as this screen, as ScreenName tells it, first comes up.
+  std::string killOn;
+  // The screen on which the scripted player waits for a quit.
+  std::string holdOn;
 };
 
 inline constexpr char kUsage[] =
-    R"(usage: playtest --player skilled|idle|monkey --seed N [options]
+    R"(usage: playtest --player skilled|idle|monkey|scripted --seed N [options]
   --rounds N      stop once N rounds have been won in one game
   --games N       stop once N games have been lost
   --minutes M     stop after M minutes of frames (10, or 120 beside another limit)
   --fps N         frames a second (60)
   --data-dir DIR  where the saves are kept (an empty, temporary folder)
   --shots DIR     save a picture of each new screen and round there
+  --kill-after-save N
+                  end at once, as a crash would, right after the Nth change to the saves
+  --kill-on SCREEN
+                  the same as soon as the screen first comes up, as in "cards" or "reward"
+  --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
+The scripted player takes a short way, always the same, past every moment at which the game
+saves. Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
 )";
 
 }  // namespace ringfall::playtest

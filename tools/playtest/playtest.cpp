@@ -1,16 +1,22 @@
 #include "playtest/playtest.h"
 
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "battle/pickups/items.h"
+#include "battle/progression/saves.h"
 #include "engine/time/clock.h"
 #include "playtest/monkey.h"
+#include "playtest/scripted_player.h"
 #include "playtest/view.h"
+#include "ui/forms/game_over_form.h"
+#include "ui/ui_mgr.h"
 
 namespace ringfall::playtest {
 namespace {
@@ -59,10 +65,13 @@ Playtest::Playtest(Options options)
   Log::SetObserver([this](LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) Complain(std::string(line));
   });
+  Saves::Watch([this](std::string_view key) { AfterSave(key); });
+  CatchQuitSignals();
 }
 
 Playtest::~Playtest() {
   m_Driver.Quit();
+  Saves::Watch({});
   Log::SetObserver({});
   Log::SetHandler(nullptr);
   std::error_code ignored;
@@ -73,6 +82,9 @@ std::unique_ptr<Player> Playtest::MakePlayer() {
   using enum SteadyPlayer::Effort;
   if (m_Options.player == PlayerKind::Monkey) {
     return std::make_unique<Monkey>(m_Driver, m_Options.seed);
+  }
+  if (m_Options.player == PlayerKind::Scripted) {
+    return std::make_unique<ScriptedPlayer>(m_Driver, m_Options.holdOn);
   }
   const bool skilled = m_Options.player == PlayerKind::Skilled;
   return std::make_unique<SteadyPlayer>(m_Driver, m_Options.seed, skilled ? Skilled : Idle);
@@ -112,14 +124,28 @@ void Playtest::AfterFrame() {
     m_SaveCheck.Accept();
   }
   m_Chronicle.AfterFrame();
+  if (!m_Options.killOn.empty() && ScreenName() == m_Options.killOn) kill(getpid(), SIGKILL);
   Complain(CheckRules());
   Complain(CheckScreens());
   Complain(m_ArenaCheck.Check());
 
   m_Uninspected += std::min(m_Driver.frameSeconds, Clock::kLongestFrame);
   if (m_Uninspected >= kInspectionSeconds) Inspect();
+  if (QuitRequested()) {
+    fmt::print("quitting, as asked by a signal\n");
+    throw Stop();
+  }
   if (IsOver()) throw Stop();
   if (m_Seconds >= m_NextCensus) PrintCensus();
+}
+
+// A save made while a lost game is on screen, or just before, belongs to its end.
+void Playtest::AfterSave(std::string_view key) {
+  // Before the game is loaded, as when a test prepares the saves, there is no game to ask.
+  const Handle<GameOverForm>& results = UIMgr::GameOverForm;
+  const bool over = results.IsAlive() && (results->IsOpen() || Robot().IsDead());
+  fmt::print("save {} {}{}\n", ++m_Saves, key, over ? " at a game's end" : "");
+  if (m_Saves == m_Options.killAfterSave) kill(getpid(), SIGKILL);
 }
 
 void Playtest::Inspect() {

@@ -41,6 +41,7 @@ class Playtest {
 
   std::unique_ptr<Player> MakePlayer();
   void AfterFrame();
+  void AfterSave(std::string_view key);
   void Inspect();
   void Complain(const Complaint& complaint);
   bool IsOver() const;
@@ -55,6 +56,7 @@ class Playtest {
   StateHash m_Hash;
   Outcome m_Outcome;
 
+  int m_Saves = 0;
   // Tells one launch from the next.
   Handle<Node> m_SceneRoot;
   // In seconds of frames since the run began.

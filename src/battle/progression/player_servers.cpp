@@ -7,6 +7,7 @@
 #include "battle/progression/const.h"
 #include "battle/progression/save_limits.h"
 #include "battle/progression/save_text.h"
+#include "battle/progression/saves.h"
 #include "engine/host/prefs.h"
 #include "engine/scene/scene.h"
 
@@ -130,12 +131,27 @@ void PlayerServers::InitPlayerData() {
   if (reader.IsDamaged()) Prefs::KeepDamaged(Const::PlayerSaveData);
 }
 
-void PlayerServers::SaveData() const { Prefs::Write(Const::PlayerSaveData, ToJson(Data)); }
+void PlayerServers::SaveData() const { Saves::Write(Const::PlayerSaveData, ToJson(Data)); }
 
-void PlayerServers::AddCoin(int coin) {
+void PlayerServers::SaveChanges() const {
+  const std::string text = ToJson(Data);
+  const std::optional<std::string> stored = Prefs::Read(Const::PlayerSaveData);
+  if (stored == text) return;
+  // A new player who changed nothing still has nothing to keep.
+  if (!stored) {
+    PlayerSaveData fresh;
+    fresh.InitData();
+    if (ToJson(fresh) == text) return;
+  }
+  SaveData();
+}
+
+void PlayerServers::AddCoin(int coin) { SetCoin(CoinsWith(coin)); }
+
+int PlayerServers::CoinsWith(int coin) const {
   using Limits = std::numeric_limits<int>;
   const int64_t sum = int64_t{Data.CoinNum} + coin;
-  SetCoin(static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), SaveLimits::kCoins)));
+  return static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), SaveLimits::kCoins));
 }
 
 void PlayerServers::SetCoin(int coin) {
@@ -149,11 +165,22 @@ SkillThresholds& PlayerServers::GetPlayerAtrbIntensify(PlayerAtrbType typ) {
 }
 
 void PlayerServers::AddPlayerAtrbIntensify(PlayerAtrbType typ, int id) {
-  if (id < 0 || id >= std::ssize(Const::IntensifyLimit)) return;
-  int& threshold = GetPlayerAtrbIntensify(typ)[id];
-  if (threshold <= Const::IntensifyLimit[id]) return;
-  --threshold;
+  if (LowerThreshold(typ, id)) SaveData();
+}
+
+bool PlayerServers::BuyPlayerAtrbIntensify(PlayerAtrbType typ, int id, int price) {
+  if (!LowerThreshold(typ, id)) return false;
+  Data.CoinNum = CoinsWith(-price);
   SaveData();
+  return true;
+}
+
+bool PlayerServers::LowerThreshold(PlayerAtrbType typ, int id) {
+  if (id < 0 || id >= std::ssize(Const::IntensifyLimit)) return false;
+  int& threshold = GetPlayerAtrbIntensify(typ)[id];
+  if (threshold <= Const::IntensifyLimit[id]) return false;
+  --threshold;
+  return true;
 }
 
 int PlayerServers::GetPassiveSkillLv(PlayerAtrbType typ, int lv) const {

@@ -47,6 +47,8 @@ class PlayerServers {
 
   void InitPlayerData();
   void SaveData() const;
+  // Saves what has changed in memory alone, such as the volumes; called as the program quits.
+  void SaveChanges() const;
 
   // A negative amount pays. Both save when the balance changes.
   void AddCoin(int coin);
@@ -55,6 +57,9 @@ class PlayerServers {
   SkillThresholds& GetPlayerAtrbIntensify(PlayerAtrbType typ);
   // Lowers threshold `id` by one and saves, unless it is the last one or already at its floor.
   void AddPlayerAtrbIntensify(PlayerAtrbType typ, int id);
+  // A purchase in the shop: the step down and its price, in one save, so that a crash can never
+  // take the one without the other. Returns false, paying nothing, where the step cannot be made.
+  bool BuyPlayerAtrbIntensify(PlayerAtrbType typ, int id, int price);
   // The passive level, 0 to 3, at attribute level `lv`.
   int GetPassiveSkillLv(PlayerAtrbType typ, int lv) const;
 
@@ -76,6 +81,8 @@ class PlayerServers {
 
  private:
   bool RewindGuide(int first, int end);
+  bool LowerThreshold(PlayerAtrbType typ, int id);
+  int CoinsWith(int coin) const;
 };
 
 }  // namespace ringfall

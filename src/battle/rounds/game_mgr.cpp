@@ -4,9 +4,9 @@
 
 #include "battle/player/player_ctrl.h"
 #include "battle/progression/const.h"
+#include "battle/progression/saves.h"
 #include "engine/host/application.h"
 #include "engine/host/locale.h"
-#include "engine/host/prefs.h"
 #include "engine/render/camera.h"
 #include "foundation/platform/platform_component.h"
 #include "foundation/quon_main_entry.h"
@@ -108,7 +108,7 @@ void GameMgr::InitSaveData() {
 }
 
 void GameMgr::NewSaveData() {
-  Prefs::Remove(Const::SaveData);
+  Saves::Remove(Const::SaveData);
   InitAutoSaveData();
 }
 
@@ -118,7 +118,7 @@ void GameMgr::AutoSaveGame() {
   run.PlayerHP = m_Player->CurHP();
   run.EnumToStr();
   AutoSaveData = {m_RoundNum, run};
-  Prefs::Write(Const::SaveData, AutoSaveData.ToJson());
+  Saves::Write(Const::SaveData, AutoSaveData.ToJson());
 }
 
 PlayerData& GameMgr::GetCurPlayerData() const { return m_Player->PGRData().PlayerData; }

@@ -122,6 +122,9 @@ class GameMgr : public SceneSingleton<GameMgr> {
   Task GameOver();
   PlayerRecord GetOverRecord() const;
   void OnPlayerRevive();
+  // A quit by the player or the system: the results on screen are paid, and whatever the profile
+  // holds only in memory, such as the volumes, is saved.
+  void OnApplicationQuit() override;
 
   // --- Camera (game_mgr_camera.cpp) ---
 

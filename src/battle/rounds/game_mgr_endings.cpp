@@ -70,6 +70,9 @@ void GameMgr::BackHome() {
 Task GameMgr::GameOver() {
   Clock::SetTimeScale(1);
   UIMgr::GameForm->Close();
+  // Before anything else reaches the disk: a run that has ended must never be continued, even
+  // after a crash on the results, or it would be played and paid a second time.
+  NewSaveData();
   PlayerRecord record = GetOverRecord();
   PlayerServers& profile = PlayerServers::Init();
   profile.ChackSaveRecord(record);
@@ -89,6 +92,11 @@ Task GameMgr::GameOver() {
   ClearEnemyBullet();
   QuonMainEntry::Platform->ParamEvent(Const::EventName::GameOver, "Lv", record.PlayerLv, "Round",
                                       record.RoundNum);
+}
+
+void GameMgr::OnApplicationQuit() {
+  UIMgr::GameOverForm->PayOnQuit();
+  PlayerServers::Init().SaveChanges();
 }
 
 PlayerRecord GameMgr::GetOverRecord() const {

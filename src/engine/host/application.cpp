@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +22,9 @@ namespace engine {
 namespace {
 
 Application* current = nullptr;
+volatile std::sig_atomic_t quitRequested = 0;
+
+void AskToQuit(int /*signal*/) { quitRequested = 1; }
 
 // Empty unless the variable holds an absolute path.
 std::filesystem::path FolderFromEnvironment(const char* variable) {
@@ -78,6 +82,17 @@ void Application::SetPaused(bool paused) {
 }
 
 bool Application::IsPaused() const { return m_Paused; }
+
+void CatchQuitSignals() {
+  struct sigaction action {};
+  action.sa_handler = AskToQuit;
+  sigemptyset(&action.sa_mask);
+  // A write in progress goes on rather than fail.
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+bool QuitRequested() { return quitRequested != 0; }
 
 std::string DefaultDataFolder(const std::string& name) {
   const std::filesystem::path chosen = FolderFromEnvironment("XDG_DATA_HOME");

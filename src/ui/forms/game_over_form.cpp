@@ -2,7 +2,6 @@
 
 #include "battle/progression/const.h"
 #include "battle/rounds/game_mgr.h"
-#include "engine/host/prefs.h"
 #include "engine/time/tweens.h"
 #include "foundation/audio/sound_mgr.h"
 #include "foundation/extenstion.h"
@@ -34,6 +33,7 @@ Tween Scramble(Text& text, int64_t value) {
 
 Task GameOverForm::Open(PlayerRecord record, PlayerRecord best) {
   Open();
+  m_Paid = false;
   round = record.RoundNum;
   skps = record.SkillPs;
   lv = record.PlayerLv;
@@ -137,13 +137,21 @@ void GameOverForm::Back() {
   PayAndLeave(false);
 }
 
+void GameOverForm::PayOnQuit() {
+  if (IsOpen()) Pay(round + skps + lv);
+}
+
 void GameOverForm::PayAndLeave(bool seeAD) {
-  PlayerServers::Init().AddCoin(seeAD ? coin * kAdvertFactor : coin);
+  Pay(seeAD ? coin * kAdvertFactor : coin);
   GameMgr::Instance()->BackHome();
   UIMgr::HomeForm->OverBackHome(seeAD);
   SoundMgr::Instance()->SetEQLow(0, kUnmuffleSeconds);
-  Prefs::Remove(Const::SaveData);
   Close();
+}
+
+void GameOverForm::Pay(int coins) {
+  if (std::exchange(m_Paid, true)) return;
+  PlayerServers::Init().AddCoin(coins);
 }
 
 }  // namespace ringfall

@@ -12,7 +12,8 @@
 namespace ringfall {
 
 // The results of a lost game. The first page counts up its record beside the best one; the second
-// sums the coin reward, which is paid once, when the player leaves.
+// sums the coin reward, which is paid once: when the player leaves, or when the program quits
+// before that. The game's run save is gone by the time this opens.
 class GameOverForm : public BaseForm {
  public:
   // The events of the second page's clip.
@@ -46,12 +47,16 @@ class GameOverForm : public BaseForm {
   void OnDoubleCoinAdResult(CallBackStatus status);
   void ADBack();
   void Back();
+  // The reward, once, if the player has not left yet.
+  void PayOnQuit();
 
  private:
   void PayAndLeave(bool seeAD);
+  void Pay(int coins);
 
   int round = 0, skps = 0, lv = 0;
   int coin = 0;
+  bool m_Paid = true;
   // Cancelled on closing, so that a late advert reply cannot pay for this game or the next.
   CancelSource m_Visit;
 };

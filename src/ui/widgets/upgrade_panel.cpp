@@ -59,10 +59,6 @@ int UpgradePanel::PriceOf(int id) const {
   return GameMgr::Instance()->GameCfg.CoinCosts.At(GetIntensify(id));
 }
 
-bool UpgradePanel::CanBuy(int id) const {
-  return IsForSale(id) && PlayerServers::Init().Data.CoinNum >= PriceOf(id);
-}
-
 void UpgradePanel::SetBtnPos() {
   for (int id = 0; id < kLevels; ++id) {
     const int level = GetIntensify(id);
@@ -151,12 +147,12 @@ void UpgradePanel::ShowUpLvSeccussAnim() {
                                      GetIntensify(m_OfferedID), [this] { OnUpLvSeccuss(); });
 }
 
+// The coins were tested when the player was asked, and nothing can spend them during the effect.
 void UpgradePanel::OnUpLvSeccuss() {
-  if (!CanBuy(m_OfferedID)) return;
-  PlayerServers& profile = PlayerServers::Init();
-  profile.AddCoin(-PriceOf(m_OfferedID));
+  if (!IsForSale(m_OfferedID)) return;
+  const int price = PriceOf(m_OfferedID);
+  if (!PlayerServers::Init().BuyPlayerAtrbIntensify(m_Type, m_OfferedID, price)) return;
   UIMgr::PlayerAssetsForm->SetCoinNum();
-  profile.AddPlayerAtrbIntensify(m_Type, m_OfferedID);
   MsgPop::Show(GetStr("UpgradeSUCCESSKEY"));
   SetBtnPos();
   SetTxts(m_CurSelectID);

@@ -60,7 +60,6 @@ class UpgradePanel : public Component {
  private:
   bool IsForSale(int id) const;
   int PriceOf(int id) const;
-  bool CanBuy(int id) const;
   void MoveMarker();
   void ReportLevel(const char* event, int id) const;
 
