@@ -84,6 +84,26 @@ for screen in 1024x768 2400x1080; do
   stop_game
 done
 
+# A second copy on the same saves says why in a box of its own, and does not start.
+start_display 1280x720
+start_game
+second=$scratch/second.log
+ALSOFT_DRIVERS=none timeout 60 "$game" >"$second" 2>&1 &
+other=$!
+box=
+for _ in $(seq 100); do
+  box=$(xwininfo -root -children | awk '/"Ringfall is already running"/ {print $1}')
+  [ -z "$box" ] || break
+  sleep 0.2
+done
+[ -n "$box" ] || fail "no word that the game is already running"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait $other || status=$?
+[ $status -eq 1 ] || fail "exit status $status from the second copy"
+grep -qF "already running" "$second" || fail "the second copy did not say why it stopped"
+stop_game
+
 # last_change [N]: "pauses FRAME" or "resumes FRAME", the game's last word (or the one N before
 # it) about its pause.
 last_change() {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -10,6 +12,7 @@
 #include "engine/host/frame_pacer.h"
 #include "engine/host/gl_window.h"
 #include "engine/host/locale.h"
+#include "engine/host/prefs.h"
 #include "engine/host/window_input.h"
 #include "engine/host/window_presence.h"
 #include "engine/render/camera.h"
@@ -118,16 +121,34 @@ class WindowLoop {
   int m_FrameRate = 0;
 };
 
+// A second copy on the same saves would silently undo the first one's progress, and a player who
+// starts it from a launcher sees no log: so it says why in a box of its own, and does not start.
+void RefuseSecondCopy(const ApplicationSettings& settings) {
+  const std::string title = fmt::format("{} is already running", settings.name);
+  const std::string text = fmt::format(
+      "Another copy of {} is open and saves into {}.\nClose it first: two copies would undo each "
+      "other's progress.",
+      settings.name, settings.dataFolder);
+  fmt::print(stderr, "{}. {}\n", title, text);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace
 
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load) {
   const AssetErrorWatch assetErrors;
+  bool refused = false;
   const bool ran = Guarded([&] {
     const GlWindow window(GlWindow::Kind::OnDisplay, settings.name);
     if (!settings.iconFile.empty()) window.SetIcon(settings.iconFile);
     settings.screenSize = window.PixelSize();
 
     Application application(std::move(settings));
+    if (!Prefs::IsSaving()) {
+      RefuseSecondCopy(application.Settings());
+      refused = true;
+      return;
+    }
     Locale::SetSystemLanguages(SystemLanguages());
     Audio::OpenDevice();
     load(application);
@@ -139,7 +160,7 @@ int RunInWindow(ApplicationSettings settings, const std::function<void(Applicati
   if (assetErrors.SawOne()) {
     Log::Alert(LogLevel::Info, "Mend that asset, or build or install the game again.");
   }
-  return ran && !assetErrors.SawOne() ? EXIT_SUCCESS : EXIT_FAILURE;
+  return ran && !refused && !assetErrors.SawOne() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace engine
