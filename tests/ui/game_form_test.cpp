@@ -50,12 +50,10 @@ TEST_F(GameFormTest, TheBannerCountsDownToTheCardsUnlessCancelled) {
   const Task over = Form().ShowRoundOverTxt({});
   RunSeconds(0.7f);
   Shot("round_over");
-  for (const char* title :
-       {"Round clear!", "Upgrades in 3", "Upgrades in 2", "Upgrades in 1", "Upgrades in 0"}) {
+  for (const char* title : {"Round clear!", "Upgrade countdown: 3", "Upgrade countdown: 2",
+                            "Upgrade countdown: 1", "Upgrade countdown: 0"}) {
     EXPECT_EQ(Title(), title);
-    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity,
-              std::string_view(title) == "Upgrades in 0" ? 0 : 1)
-        << "a count that has run out is not worth reading";
+    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity, 1) << "every number of the count shows";
     EXPECT_TRUE(over.IsRunning());
     RunSeconds(1);
   }
