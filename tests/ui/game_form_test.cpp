@@ -4,6 +4,7 @@
 #include "enemies/enemy_obj.h"
 #include "engine/host/locale.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "support/game_test.h"
 #include "ui/forms/pause_form.h"
 #include "ui/widgets/shape_line_sld.h"
@@ -154,7 +155,12 @@ TEST_F(GameFormTest, TheHealthBarIsEmptyAtZero) {
   Player().TakeDmg(1, -1);
   RunSeconds(1);
   Player().TakeDmg(1, -1);
-  RunSeconds(1.5f);
+  // Until the offer stops time, the trail of the last hit shrinks to the start as any bar's does.
+  RunSeconds(0.7f);
+  ASSERT_GT(Clock::TimeScale(), 0);
+  EXPECT_TRUE(drawn(*bar.SubValueDisc));
+  RunSeconds(0.8f);
+  ASSERT_EQ(Clock::TimeScale(), 0);
   ASSERT_EQ(Form().m_PlayerHPTxt->GetText(), "0/10");
   Shot("health_empty");
   EXPECT_FALSE(drawn(*bar.ValueDisc));

@@ -138,7 +138,7 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
           Check(notes.effect, GetStr(first, before, after));
           for (const char* second : changes) {
             Check(notes.effect,
-                  GetStr(first, before, after) + "  ·  " + GetStr(second, before, after));
+                  GetStr(first, before, after) + "\n" + GetStr(second, before, after));
           }
         }
       }
