@@ -216,12 +216,20 @@ TEST_F(TutorialTest, ReleaseThatPressedNothingDoesNotAdvance) {
   slideIntoHole(kGuideOpenShop);
 }
 
-TEST_F(TutorialTest, DetailPopupGoesWithItsLesson) {
+// The popup stays up beside the last card step, clear of its hole, and goes with the card screen.
+TEST_F(TutorialTest, DetailPopupStaysClearOfTheLastCardStepAndGoesWithTheCards) {
   OpenCardLesson();
   const PassiveSkilDetail& popup = *UIMgr::GameForm->Player6Poly->m_PSDetail;
-  FollowTo(kGuideReadDetail);
-  EXPECT_TRUE(popup.IsOpen());
   FollowTo(kGuideNextRound);
+  ASSERT_EQ(Step(), kGuideNextRound);
+  ASSERT_TRUE(popup.IsOpen());
+  const GuideForm& form = *UIMgr::GuideForm;
+  const Bounds hole = form.m_Mask->_targetArea->BoundsIn(form.GetNode());
+  const Bounds shown = popup.GetNode().Get<UiRect>().BoundsIn(form.GetNode());
+  EXPECT_TRUE(shown.max.x <= hole.min.x || shown.min.x >= hole.max.x || shown.max.y <= hole.min.y ||
+              shown.min.y >= hole.max.y);
+  FollowTo();
+  EXPECT_FALSE(IsGuiding());
   EXPECT_FALSE(popup.IsOpen());
 }
 

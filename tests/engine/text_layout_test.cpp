@@ -59,5 +59,20 @@ TEST(TextLineBreaks, AloneCharacterIsAcceptedOnlyWhereNoBetterBreakExists) {
   EXPECT_EQ(Lines(stuck), "Unbreakable|火|");
 }
 
+// Texts put together from a translated piece and a mark written in code.
+TEST(TextLayoutMarks, LatinMarksBesideChineseAreDrawnInTheirChineseForms) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"提前到 3 级解锁?", "提前到 3 级解锁？|"},
+      {"下一回合 3:歼灭敌人", "下一回合 3：歼灭敌人|"},
+      {"好 !", "好 ！|"},
+      {"Next up, round 3: Hunt", "Next up, round 3: Hunt|"},
+      {"Ready?", "Ready?|"},
+      {"3:4", "3:4|"},
+  };
+  for (const auto& [text, drawn] : cases) {
+    EXPECT_EQ(Lines(TextLayout::Fit(text, Font::Weight::Regular, kSize, {}, false)), drawn);
+  }
+}
+
 }  // namespace
 }  // namespace engine

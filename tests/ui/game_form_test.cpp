@@ -4,6 +4,7 @@
 #include "enemies/enemy_obj.h"
 #include "engine/host/locale.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "support/game_test.h"
 #include "ui/forms/pause_form.h"
 #include "ui/widgets/shape_line_sld.h"
@@ -50,12 +51,10 @@ TEST_F(GameFormTest, TheBannerCountsDownToTheCardsUnlessCancelled) {
   const Task over = Form().ShowRoundOverTxt({});
   RunSeconds(0.7f);
   Shot("round_over");
-  for (const char* title :
-       {"Round clear!", "Upgrades in 3", "Upgrades in 2", "Upgrades in 1", "Upgrades in 0"}) {
+  for (const char* title : {"Round clear!", "Upgrade countdown: 3", "Upgrade countdown: 2",
+                            "Upgrade countdown: 1", "Upgrade countdown: 0"}) {
     EXPECT_EQ(Title(), title);
-    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity,
-              std::string_view(title) == "Upgrades in 0" ? 0 : 1)
-        << "a count that has run out is not worth reading";
+    EXPECT_EQ(Form().m_RoundTitleTxt->GetNode().opacity, 1) << "every number of the count shows";
     EXPECT_TRUE(over.IsRunning());
     RunSeconds(1);
   }
@@ -156,7 +155,12 @@ TEST_F(GameFormTest, TheHealthBarIsEmptyAtZero) {
   Player().TakeDmg(1, -1);
   RunSeconds(1);
   Player().TakeDmg(1, -1);
-  RunSeconds(1.5f);
+  // Until the offer stops time, the trail of the last hit shrinks to the start as any bar's does.
+  RunSeconds(0.7f);
+  ASSERT_GT(Clock::TimeScale(), 0);
+  EXPECT_TRUE(drawn(*bar.SubValueDisc));
+  RunSeconds(0.8f);
+  ASSERT_EQ(Clock::TimeScale(), 0);
   ASSERT_EQ(Form().m_PlayerHPTxt->GetText(), "0/10");
   Shot("health_empty");
   EXPECT_FALSE(drawn(*bar.ValueDisc));

@@ -200,6 +200,29 @@ TEST_F(ShopFormTest, RedDotsLeadToWhatIsAffordableOncePerLaunch) {
   EXPECT_EQ(Dots(), 0);
 }
 
+// A finger covers about 110 canvas units, whatever the row is shrunk by to fit the screen.
+TEST_F(ShopFormTest, EveryTouchAreaOfTheShopTakesAFingerFrom4By3To21By9) {
+  constexpr float kFinger = 110;
+  for (const Vec2 size : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2520, 1080}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    settings.screenSize = size;
+    EnterWithCoins(1000);
+    const Node& canvas = Canvas::Current().GetNode();
+    int areas = 0;
+    const std::function<void(const Node&)> check = [&](const Node& node) {
+      if (!node.IsActiveInHierarchy()) return;
+      if (node.Name() == "TouchArea") {
+        ++areas;
+        const Vec2 across = node.Get<UiRect>().BoundsIn(canvas).Size();
+        EXPECT_GE(std::min(across.x, across.y), kFinger) << node.Parent()->Name();
+      }
+      for (const auto& child : node.Children()) check(*child);
+    };
+    check(Shop().GetNode());
+    EXPECT_GT(areas, 4);
+  }
+}
+
 // Nothing of the shop may hide past a screen's edge, where no one would think of dragging for it.
 TEST_F(ShopFormTest, EveryPanelIsInSightAndOpensAloneFrom4By3To21By9) {
   const auto onScreen = [](const Node& node) {

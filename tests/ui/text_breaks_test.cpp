@@ -59,7 +59,10 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
     const std::string fault = LineBreakFault(layout);
     EXPECT_EQ(fault, "") << "\"" << text << "\" in " << widget.GetNode().Name() << ", "
                          << Locale::Available()[Locale::Selected()];
-    EXPECT_FALSE(HasHalfWidthMarkInChinese(DecodeUtf8(text))) << "\"" << text << "\"";
+    // What is drawn counts: a text put together from pieces may hold a Latin mark beside Chinese.
+    std::u32string drawn;
+    for (const TextLayout::Line& line : layout.lines) drawn += line.characters + U'\n';
+    EXPECT_FALSE(HasHalfWidthMarkInChinese(drawn)) << "\"" << text << "\"";
     m_Shown.insert(text);
   }
   void Check(const Handle<Text>& widget, const std::string& text) { Check(*widget, text); }
@@ -85,7 +88,7 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
       for (const auto& [type, round] : game.GameCfg.RoundCfgs) {
         Check(UIMgr::GameForm->m_RoundTitleTxt, GetStr(round.TargetSub, n));
         Check(UIMgr::RandomCardsForm->NextRoundTxt,
-              GetStr("NextRoundKEY", n, GetStr(round.TargetName)));
+              GetStr("RoundKEY") + n + ":" + GetStr(round.TargetName));
       }
     }
     Check(UIMgr::GameForm->m_RoundTitleTxt, GetStr("WinKEY"));
@@ -101,9 +104,10 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
     MsgChackBox& box = MsgChackBox::Show("", {}, {}, "", "", true, false);
     for (const char* key : {"HaveSaveKEY", "LoseADKEY"}) Check(box.titleText, GetStr(key));
     for (const std::string& n : numbers) {
-      for (const char* key : {"SKPleftKEY", "AdAddCoinKEY", "AdAddSKPKEY", "AheadAskKEY"}) {
+      for (const char* key : {"SKPleftKEY", "AdAddCoinKEY", "AdAddSKPKEY"}) {
         Check(box.titleText, GetStr(key, n));
       }
+      Check(box.titleText, GetStr("AheadKEY", n) + "?");
     }
     for (const char* key : {"YesKEY", "NoKEY", "ADBtnKEY"}) {
       Check(box.m_TxtYesBtn, GetStr(key));
@@ -134,7 +138,7 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
           Check(notes.effect, GetStr(first, before, after));
           for (const char* second : changes) {
             Check(notes.effect,
-                  GetStr(first, before, after) + "  ·  " + GetStr(second, before, after));
+                  GetStr(first, before, after) + "\n" + GetStr(second, before, after));
           }
         }
       }

@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "content/gauges.h"
+#include "engine/time/clock.h"
 #include "ui/widgets/player_atrb6_poly.h"
 
 namespace ringfall {
@@ -55,13 +56,14 @@ void AddPauseButton(GameForm& form) {
   form.m_PauseBtn = pause;
 }
 
-// An empty bar shows nothing, also while the trail of the last hit would still be on its way down:
-// the revive offer stops time before it gets there.
+// The trail of the last hit shrinks to the start as on any bar, but the revive offer stops time
+// before it gets there: while time stands still, an empty bar shows nothing.
 class EmptyAtZero : public Component {
  public:
   void OnLateFrame() override {
     const auto& bar = GetNode().Get<ShapeLineSld>();
-    bar.SubValueDisc->GetNode().opacity = bar.Value > 0 ? 1.f : 0.f;
+    const bool stuck = bar.Value <= 0 && Clock::TimeScale() == 0;
+    bar.SubValueDisc->GetNode().opacity = stuck ? 0.f : 1.f;
   }
 };
 

@@ -73,10 +73,25 @@ bool KeepsTogether(std::u32string_view before, std::u32string_view after) {
   return before.back() == kOrdinal && IsDigit(after.front());
 }
 
+// A Latin question mark, colon and the like beside Chinese are drawn in their Chinese forms, so
+// that a text put together from pieces reads as Chinese typesetting would have it.
+void WidenMarksBesideChinese(std::u32string& text) {
+  constexpr std::u32string_view kNarrow = U"?:!;,", kWide = U"？：！；，";
+  const auto isChinese = [&text](size_t i) { return i < text.size() && text[i] >= kFirstChinese; };
+  for (size_t i = 0; i < text.size(); ++i) {
+    const size_t mark = kNarrow.find(text[i]);
+    if (mark == kNarrow.npos) continue;
+    const size_t before = i == 0 ? text.npos : text.find_last_not_of(U' ', i - 1);
+    if (isChinese(before) || isChinese(text.find_first_not_of(U' ', i + 1))) text[i] = kWide[mark];
+  }
+}
+
 std::vector<Paragraph> SplitIntoWords(std::string_view text, Font::Weight weight) {
   std::vector<Paragraph> paragraphs(1);
   int blanks = 0;
-  for (char32_t character : DecodeUtf8(text)) {
+  std::u32string characters = DecodeUtf8(text);
+  WidenMarksBesideChinese(characters);
+  for (char32_t character : characters) {
     if (character == U'\n') {
       paragraphs.emplace_back();
       blanks = 0;

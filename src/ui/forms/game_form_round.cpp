@@ -82,8 +82,6 @@ Task GameForm::ShowRoundOverTxt(CancelToken token) {
   co_await Delay(kWinSeconds, token);
   for (int count = kCountFrom; count >= 0; --count) {
     SetTitleTxt(GetStr("RoundOverKEY") + ToText(count));
-    // "Upgrades in 0" would read as a promise broken: the count ends out of sight.
-    if (count == 0) m_RoundTitleTxt->GetNode().opacity = 0;
     co_await Delay(1, token);
   }
   m_RoundTitleTxt->GetNode().SetActive(false);

@@ -151,11 +151,7 @@ void GuideForm::OnRelease(int step, Vec2 pos) {
   } else if (step >= kGuidePickLevel) {
     OnShopRelease(step, pos);
   } else if (!IsInHole(pos)) {
-    if (step == kGuideReadDetail) {
-      // The popup has been read; left open, it would sit dimmed beside the next step.
-      UIMgr::GameForm->Player6Poly->m_PSDetail->Close();
-      GameGuideMgr::Instance()->ShowNextStep();
-    }
+    if (step == kGuideReadDetail) GameGuideMgr::Instance()->ShowNextStep();
   } else if (step == kGuideJump || step == kGuideBall) {
     SetActNextBtn(true, step);
   } else if (step == kGuideNextRound) {

@@ -34,8 +34,9 @@ void RandomCardsForm::InitForm() {
 void RandomCardsForm::Open() {
   BaseForm::Open();
   GameMgr& game = *GameMgr::Instance();
-  // One sentence per language, so that each keeps its own punctuation.
-  NextRoundTxt->SetText(GetStr("NextRoundKEY", game.RoundNum() + 1, game.GetNextRoundName()));
+  // The text draws its colon in the Chinese form where Chinese follows it.
+  NextRoundTxt->SetText(GetStr("RoundKEY") + ToText(game.RoundNum() + 1) + ":" +
+                        game.GetNextRoundName());
   // The next round's objective brings it back.
   UIMgr::GameForm->SetActPauseBtn(false);
   m_NextBtn->Select();

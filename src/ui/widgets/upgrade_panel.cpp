@@ -138,8 +138,8 @@ void UpgradePanel::OnBetterBtnClick() {
   }
   m_OfferedID = m_CurSelectID;
   MsgChackBox::Show(
-      GetStr("AheadAskKEY", GetIntensify(m_OfferedID) - 1), [this] { ShowUpLvSeccussAnim(); }, {},
-      GetStr("YesKEY"), GetStr("NoKEY"), /*selfDes=*/true, /*isAd=*/false);
+      GetStr("AheadKEY", GetIntensify(m_OfferedID) - 1) + "?", [this] { ShowUpLvSeccussAnim(); },
+      {}, GetStr("YesKEY"), GetStr("NoKEY"), /*selfDes=*/true, /*isAd=*/false);
 }
 
 void UpgradePanel::ShowUpLvSeccussAnim() {
