@@ -84,5 +84,22 @@ TEST_F(CarriedPressTest, AFingerOnAButtonWhoseScreenClosesWorksNothingUntilItLif
   EXPECT_GT(m_Pushes, 0);
 }
 
+TEST_F(CarriedPressTest, TheJumpKeyHeldWhileEnterPressesNextJumpsOnlyWhenPressedAnew) {
+  OpenCards({});
+  WatchPlayInput();
+  KeyDown(KeyName::Jump);
+  RunFrames(2);
+  PressKey(KeyName::Enter);
+  ASSERT_FALSE(Form().IsOpen());
+  RunSeconds(1);
+  KeyUp(KeyName::Jump);
+  RunFrames(2);
+  EXPECT_EQ(m_Jumps, 0);
+  EXPECT_TRUE(Player().IsGrounded());
+
+  PressKey(KeyName::Jump);
+  EXPECT_EQ(m_Jumps, 1);
+}
+
 }  // namespace
 }  // namespace ringfall
