@@ -137,6 +137,8 @@ sleep 2
 [ "$(last_change | cut -d' ' -f1)" = pauses ] || fail "the game went on without the focus"
 xdotool mousemove --window "$window" 100 100 click 1
 expect_change resumes "the window was unmapped"
+# Nor does anything give it the keyboard back, which the press must then take.
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || fail "the keys went elsewhere after the press"
 stop_game
 
 openbox >"$scratch/wm.log" 2>&1 &

@@ -140,6 +140,14 @@ TEST_F(CarriedTaps, AHurriedTapAfterAScreensButtonClosedItReachesNothing) {
   EXPECT_TRUE(TapJumps(0.4f));
 }
 
+// Someone who goes on tapping well after the screen has gone has seen it go: they mean to jump.
+TEST_F(CarriedTaps, AQuickSeriesIsCarriedForNoMoreThanASecond) {
+  Tap(kJump);
+  std::string seen;
+  for (int tap = 0; tap < 6; ++tap) seen += TapJumps(0.3f) ? 'J' : '-';
+  EXPECT_EQ(seen, "---JJJ");
+}
+
 TEST_F(CarriedTaps, NeitherKeysNorTapsBesideAButtonThatStaysAreCarried) {
   Tap(kJump);
   Strike(Key::Jump);

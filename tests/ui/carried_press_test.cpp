@@ -43,6 +43,21 @@ TEST_F(CarriedPressTest, AQuickSeriesOfTapsOnNextNeverReachesTheGame) {
   EXPECT_EQ(m_Pushes, 0);
 }
 
+TEST_F(CarriedPressTest, APlayerWhoGoesOnTappingQuicklyAfterTheRoundHasBegunJumpsWithinASecond) {
+  OpenCards({});
+  const Vec2 next = Form().m_NextBtn->GetNode().Get<UiRect>().ScreenCenter();
+  Tap(next);
+  ASSERT_FALSE(Form().IsOpen());
+  WatchPlayInput();
+  std::string seen;
+  for (int tap = 0; tap < 6; ++tap) {
+    RunSeconds(0.25f);
+    Tap(next);
+    seen += std::exchange(m_Jumps, 0) > 0 ? 'J' : '-';
+  }
+  EXPECT_EQ(seen, "---JJJ");
+}
+
 TEST_F(CarriedPressTest, AFingerOnAButtonWhoseScreenClosesWorksNothingUntilItLifts) {
   OpenCards({});
   const Vec2 next = Form().m_NextBtn->GetNode().Get<UiRect>().ScreenCenter();
@@ -67,6 +82,23 @@ TEST_F(CarriedPressTest, AFingerOnAButtonWhoseScreenClosesWorksNothingUntilItLif
   FingerMove(2, stick + Vec2{200, 0});
   RunFrames(2);
   EXPECT_GT(m_Pushes, 0);
+}
+
+TEST_F(CarriedPressTest, TheJumpKeyHeldWhileEnterPressesNextJumpsOnlyWhenPressedAnew) {
+  OpenCards({});
+  WatchPlayInput();
+  KeyDown(KeyName::Jump);
+  RunFrames(2);
+  PressKey(KeyName::Enter);
+  ASSERT_FALSE(Form().IsOpen());
+  RunSeconds(1);
+  KeyUp(KeyName::Jump);
+  RunFrames(2);
+  EXPECT_EQ(m_Jumps, 0);
+  EXPECT_TRUE(Player().IsGrounded());
+
+  PressKey(KeyName::Jump);
+  EXPECT_EQ(m_Jumps, 1);
 }
 
 }  // namespace

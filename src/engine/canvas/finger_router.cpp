@@ -13,6 +13,8 @@ namespace {
 constexpr double kSeriesSeconds = 0.35;
 // In canvas units: how far from the last tap, beside the button's own rect, the next may land.
 constexpr float kSeriesReach = 3 * Canvas::kClickTolerance;
+// By then anyone has seen the screen go: whoever still taps there, however quickly, means it.
+constexpr double kLongestSeries = 1;
 
 bool IgnoresCarriedTaps(const Node* node) {
   const Control* control = node ? node->TryGet<Control>() : nullptr;
@@ -163,15 +165,25 @@ void FingerRouter::OfferToScrollView(Press& press) {
 void FingerRouter::Remember(const Press& press) {
   const Node* button = press.button.Get();
   if (!button || IgnoresCarriedTaps(button)) return;
-  std::erase_if(m_Taps, [&](const Tap& tap) { return tap.button.Get() == button; });
-  m_Taps.push_back({press.button, press.pointer.pressPosition, Clock::RealNow()});
+  const double now = Clock::RealNow();
+  const auto last =
+      std::ranges::find_if(m_Taps, [&](const Tap& tap) { return tap.button.Get() == button; });
+  // A carried tap draws the series out, but counts only from the button's own last tap.
+  double since = now;
+  if (press.carried) {
+    if (last == m_Taps.end()) return;  // the series has ended meanwhile
+    since = last->since;
+  }
+  if (last != m_Taps.end()) m_Taps.erase(last);
+  m_Taps.push_back({press.button, press.pointer.pressPosition, now, since});
 }
 
 const FingerRouter::Tap* FingerRouter::CarriedTapOnto(const Node* receiver, Vec2 position) {
   if (!IgnoresCarriedTaps(receiver)) return nullptr;
   const double now = Clock::RealNow();
   std::erase_if(m_Taps, [&](const Tap& tap) {
-    return !tap.button.IsAlive() || now - tap.realTime > kSeriesSeconds;
+    return !tap.button.IsAlive() || now - tap.realTime > kSeriesSeconds ||
+           now - tap.since > kLongestSeries;
   });
   const Canvas* canvas = Canvas::TryCurrent();
   if (!canvas) return nullptr;

@@ -15,7 +15,8 @@ namespace engine {
 // A player who taps a screen's button in a hurry goes on tapping after the screen has closed. Such
 // a tap, landing soon after one on a button that is no longer there, was meant for that button:
 // when it lands on a control that ignores carried taps, the router keeps the finger to itself until
-// it lifts, and it reaches no handler and no list of finger changes.
+// it lifts, and it reaches no handler and no list of finger changes. A series ends at the first
+// pause in it, and in any case a second after the button's own last tap.
 class FingerRouter : public Service {
  public:
   static FingerRouter& Current() { return Scene::Current().GetService<FingerRouter>(); }
@@ -52,11 +53,13 @@ class FingerRouter : public Service {
     Handle<Node> button;
     bool carried = false;
   };
-  // The latest press or release of a finger on a button.
+  // The latest press or release of a finger on a button, or of a tap carried from it.
   struct Tap {
     Handle<Node> button;
     Vec2 position;
     double realTime;
+    // When a finger last pressed or left the button itself.
+    double since;
   };
 
   std::shared_ptr<Press> Find(int finger) const;

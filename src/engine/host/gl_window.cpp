@@ -107,6 +107,10 @@ void GlWindow::SetIcon(const std::string& assetFile) const {
   SDL_SetWindowIcon(m_Window.get(), icon.get());
 }
 
+void GlWindow::TakeKeyboard() const {
+  if (SDL_GetKeyboardFocus() != m_Window.get()) SDL_SetWindowInputFocus(m_Window.get());
+}
+
 Vec2 GlWindow::Size() const { return Measure(SDL_GetWindowSize, m_Window.get()); }
 Vec2 GlWindow::PixelSize() const { return Measure(SDL_GL_GetDrawableSize, m_Window.get()); }
 

@@ -31,6 +31,8 @@ class GlWindow {
   void SetIcon(const std::string& assetFile) const;
   void Show() const { SDL_ShowWindow(m_Window.get()); }
   void Present() const { SDL_GL_SwapWindow(m_Window.get()); }
+  // Takes the keyboard, unless the window already has it.
+  void TakeKeyboard() const;
 
   // In the desktop's units, of which each may be several pixels.
   Vec2 Size() const;

@@ -104,6 +104,9 @@ class WindowLoop {
   void Handle(const SDL_Event& event) {
     const bool wasPaused = m_Application.IsPaused();
     m_Presence.Handle(event);
+    // Without a window manager nobody gives the keyboard back after the window was hidden: a
+    // press on the window shows that the player wants it, keys included.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) m_Window.TakeKeyboard();
     // Whatever is held now may be let go where we cannot see it.
     if (m_Application.IsPaused() && !wasPaused) m_Input = {};
     const auto input = m_Input.Translate(event, m_Window.Size(), m_Window.PixelSize());
