@@ -54,6 +54,58 @@ class TutorialTest : public GameTest {
     }
   }
 
+  // Wherever the camera puts them, a step that points into the world frames what it speaks of:
+  // the robot's ring, or the lowest platforms and both controls, taken on the screen as they are
+  // drawn now.
+  static void ExpectFramesWhatItPointsAt() {
+    const GuideForm& form = *UIMgr::GuideForm;
+    if (!form.IsOpen() || !form.m_Mask->_targetArea->GetNode().IsActiveInHierarchy()) return;
+    const Camera& world = Camera::Main();
+    const Vec3 robot = Player().HUD().GetNode().Find("Gauges").Position();
+    std::vector<std::pair<const char*, Vec2>> points;
+    if (Step() == kGuideCharges) {
+      constexpr float kRing = 1.2f;
+      for (const Vec3 edge :
+           {Vec3{}, Vec3{kRing, 0}, Vec3{-kRing, 0}, Vec3{0, kRing}, Vec3{0, -kRing}}) {
+        points.emplace_back("the robot's ring", world.WorldToScreen(robot + edge));
+      }
+    } else if (Step() == kGuideDrop) {
+      for (const float x : {-11.f, -2.5f, 2.5f, 11.f}) {
+        points.emplace_back("a lowest platform", world.WorldToScreen({x, 0.3f}));
+      }
+      points.emplace_back("the robot", world.WorldToScreen(robot));
+      points.emplace_back("the stick", UIMgr::GameForm->m_JsTrans->ScreenCenter());
+      points.emplace_back("the jump button", UIMgr::GameForm->m_JumpBtn->ScreenCenter());
+    }
+    for (const auto& [what, point] : points) {
+      EXPECT_TRUE(form.m_Mask->IsTouchedGuideArea(point, *UIMgr::UICam))
+          << "step " << Step() << " does not frame " << what << " at " << point.x << ", " << point.y
+          << " on " << ScreenSize().x << "x" << ScreenSize().y;
+    }
+  }
+
+  // The step's text and the next button lie on the screen, and in play neither hides the robot.
+  static void ExpectTextsOnScreenAndClearOfTheRobot() {
+    const GuideForm& form = *UIMgr::GuideForm;
+    if (!form.IsOpen() || Step() < 0 || Step() >= kGuideStepCount) return;
+    const Bounds screen = form.GetNode().Get<UiRect>().LocalBounds();
+    const Vec3 robot = Player().HUD().GetNode().Find("Gauges").Position();
+    const Vec2 robotOnScreen = Camera::Main().WorldToScreen(robot);
+    const Node& text = form.m_GuideTxts[Step()]->GetNode();
+    const Node& button = form.m_NextBtn->GetNode();
+    for (const Node* shown : {&text, &button}) {
+      if (!shown->IsActiveInHierarchy()) continue;
+      const UiRect& rect = shown->Get<UiRect>();
+      const Bounds bounds = rect.BoundsIn(form.GetNode());
+      EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+          << shown->Name() << " at step " << Step();
+      if (Step() <= kGuideGun) {
+        EXPECT_FALSE(rect.ContainsScreenPoint(robotOnScreen, *UIMgr::UICam))
+            << shown->Name() << " hides the robot at step " << Step();
+      }
+    }
+  }
+
   // Follows the lesson up to `step`, or to its end.
   void FollowTo(int step = kGuideStepCount) {
     for (int i = 0; i < 60 && IsGuiding() && Step() < step; ++i) {
@@ -61,6 +113,8 @@ class TutorialTest : public GameTest {
       Shot("tutorial_" + std::to_string(Step()));
       ExpectNextButtonClearOfTheHole();
       ExpectFrameWholeOrAround();
+      ExpectFramesWhatItPointsAt();
+      ExpectTextsOnScreenAndClearOfTheRobot();
       FollowTutorial(*this);
     }
     RunSeconds(0.7f);

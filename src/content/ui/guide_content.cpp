@@ -1,6 +1,7 @@
 #include "content/content.h"
 #include "content/gauges.h"
 #include "content/ui/side_menu.h"
+#include "engine/scene/scene.h"
 #include "ui/forms/game_form.h"
 #include "ui/forms/guide_form.h"
 #include "ui/forms/random_cards_form.h"
@@ -12,13 +13,16 @@
 #include "ui/widgets/player_atrb6_poly.h"
 #include "ui/widgets/shape_line_sld.h"
 #include "ui/widgets/upgrade_panel.h"
+#include "ui/widgets/world_frame.h"
 
 namespace ringfall {
 namespace {
 
-// Where the texts go, clear of what their steps point at. The arena grows with the screen's height,
-// so what lies over it is placed in shares of that.
-constexpr Place kAbove{{}, {960, 140}, {0.5f, 0.825f}};
+// Where the texts go, clear of what their steps point at. In play the camera keeps the top of the
+// screen for the interface and the arena below it, so the controls lesson speaks from that band,
+// between the interface's corners, and its next button stays above a robot on the highest
+// platforms. Both are placed in shares of the screen's height, as the camera frames the arena.
+constexpr Place kAbove{{}, {920, 140}, {0.5f, 0.825f}};
 constexpr Place kUnderChart{{20, -416}, {880, 150}, Anchor::kChartHalf};
 constexpr Place kUnderMenu{{400, 0}, {900, 104}, {0.5f, 0.155f}};
 constexpr Place kBesideScale{{570, 230}, {640, 150}};
@@ -58,12 +62,30 @@ void AddTexts(GuideForm& form) {
   }
 }
 
+// The boxes of the world that two steps frame, in world units: the ring about the robot, from its
+// centre, with room for the antenna; and the lowest platforms, from the floor up to a robot
+// standing on them.
+constexpr Bounds kRingBox{{-1.5f, -1.5f}, {1.5f, 1.6f}};
+constexpr Bounds kLowestPlatforms{{-11, -2}, {11, 2.3f}};
+
+Handle<Node> FindRings() { return Scene::Current().Root().TryFind("Player/PlayerHUD/Gauges"); }
+
 // The targets are hidden rects, some of them inside the widgets of other forms.
 void AddTargets(GuideForm& form) {
   Node& node = form.GetNode();
   const Node& ui = *node.Parent();
   const auto at = [&](const Place& place) -> UiRect& {
     return AddRect(node, "Target", place).Get<UiRect>();
+  };
+  const auto over = [&](const Bounds& box, Handle<Node> origin,
+                        std::vector<Handle<UiRect>> alsoCovers = {}) -> UiRect& {
+    UiRect& rect = at({});
+    auto& frame = rect.GetNode().Add<WorldFrame>();
+    frame.around = origin;
+    frame.box = box;
+    frame.alsoCovers = std::move(alsoCovers);
+    frame.Place();
+    return rect;
   };
   const auto around = [](const Component& widget, float margin = 12) -> UiRect& {
     return AddCover(widget.GetNode(), "GuideTarget", -margin).Get<UiRect>();
@@ -75,11 +97,12 @@ void AddTargets(GuideForm& form) {
 
   rects[kGuideMove] = rects[kGuideCrouch] = at({{310, 240}, {540, 400}, Anchor::kBottomLeft});
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
-  rects[kGuideCharges] = at({{}, {300, 0}}).SetAnchors({0.5f, 0.31f}, {0.5f, 0.53f});
-  // The last two let the player at all the controls. The drop lesson frames the lowest platforms
-  // with both controls, far enough inside the screen for its pulse to stay on it; the gun's frame
-  // lies off the screen all round.
-  rects[kGuideDrop] = at({}).SetAnchors({0.05f, 0.03f}, {0.95f, 0.54f});
+  // The charge arc is on the ring that goes about the robot, wherever the camera shows it.
+  rects[kGuideCharges] = over(kRingBox, FindRings());
+  // The last two let the player at all the controls. The drop lesson frames the lowest platforms,
+  // with the robot standing on them, and both controls; the gun's frame lies off the screen all
+  // round.
+  rects[kGuideDrop] = over(kLowestPlatforms, {}, {rects[kGuideMove], game.m_JumpBtn});
   rects[kGuideGun] = AddCover(node, "Target", -20).Get<UiRect>();
   // The second card always raises a single attribute, whose axis the chart's step then points at.
   rects[kGuideSelectCard] = rects[kGuideBuyCard] = around(*cards.m_Cards[1], 8);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/time/tweens.h"
+#include "ui/widgets/world_frame.h"
 
 namespace ringfall {
 namespace {
@@ -28,6 +29,8 @@ Task GuideMask::Play(Handle<UiRect> target) {
 }
 
 void GuideMask::CoverSource() {
+  // A target over the world moves wherever the camera takes what it points at.
+  if (auto* world = m_Source->GetNode().TryGet<WorldFrame>()) world->Place();
   const Bounds bounds = m_Source->BoundsIn(GetNode());
   _targetArea->SetSizeDelta(bounds.Size()).SetAnchoredPosition(bounds.Center());
 }
