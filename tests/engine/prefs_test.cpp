@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 
 #include "engine/scene_test.h"
 #include "engine/temp_folder.h"
@@ -271,6 +273,41 @@ TEST_F(PrefsTest, ASecondCopyOnTheFolderSavesNothing) {
   // Once the first is gone, the next one saves.
   Prefs::UseFolder("");
   EXPECT_EQ(second(), 1);
+}
+
+// Whatever stands where the lock belongs, the game neither waits on it nor follows it, still
+// saves, and says that a second copy could not be told of.
+TEST_F(PrefsTest, AnOddLockHoldsNothingUp) {
+  const fs::path outside = temp.Path("outside");
+  std::ofstream(outside) << "private";
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> locks = {
+      {"pipe", [](const fs::path& path) { mkfifo(path.c_str(), 0644); }},
+      {"link", [&](const fs::path& path) { fs::create_symlink(outside, path); }},
+  };
+  for (const auto& [label, place] : locks) {
+    SCOPED_TRACE(label);
+    const fs::path folder = temp.Path(label);
+    fs::create_directories(folder);
+    place(folder / "saves.lock");
+    const pid_t child = fork();
+    if (child == 0) {
+      // Long enough for any start-up, short enough for the suite.
+      alarm(10);
+      Prefs::UseFolder(folder);
+      const bool wrote = Prefs::Write("Save", "saved");
+      const bool said = std::ranges::any_of(log.lines, [](const std::string& line) {
+        return line.find("another running copy") != std::string::npos;
+      });
+      log.lines.clear();
+      _exit(!wrote ? 1 : !said ? 2 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the store waited on the lock until it was ended";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: did not save, 2: said nothing";
+    EXPECT_EQ(temp.Read(std::string(label) + "/Save.json"), "saved");
+    EXPECT_EQ(temp.Read("outside"), "private");
+  }
 }
 
 TEST_F(PrefsTest, AFullDiskKeepsTheDamagedTextAndTheOriginal) {

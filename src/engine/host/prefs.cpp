@@ -144,26 +144,35 @@ Store::Claim ClaimFolder() {
   fs::create_directories(store.folder, ignored);
   const std::string path = fs::path(store.folder) / kLockName;
   // Read only, since a lock needs no more, and a file open for writing would keep the disk from
-  // being made read only.
+  // being made read only. Never blocking, for a pipe put in its place would wait for a writer.
+  std::string why;
   for (const int flags : {O_RDONLY | O_CREAT, O_RDONLY}) {
     try {
-      store.lock = Descriptor(path, flags | O_NOFOLLOW);
+      store.lock = Descriptor(path, flags | O_NOFOLLOW | O_NONBLOCK);
+      const mode_t mode = store.lock.Status().st_mode;
+      if (S_ISREG(mode) || S_ISDIR(mode)) break;
+      why = "it is no plain file";
+      store.lock = {};
       break;
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& error) {
+      why = error.code().message();
     }
   }
   store.claim = Store::Claim::NoLock;
-  if (store.lock.IsOpen()) {
-    if (flock(store.lock.Number(), LOCK_EX | LOCK_NB) == 0) {
-      store.claim = Store::Claim::Ours;
-      RemoveStaleDrafts(store.folder);
-    } else if (errno == EWOULDBLOCK) {
-      store.claim = Store::Claim::Elsewhere;
-      Log::Alert(LogLevel::Error,
-                 fmt::format("another running copy of the game saves into {}; this copy saves "
-                             "nothing, so that neither undoes the other",
-                             store.folder));
-    }
+  if (!store.lock.IsOpen()) {
+    Log::Alert(LogLevel::Warning,
+               fmt::format("could not claim {} ({}); another running copy of the game saving "
+                           "there would not be noticed",
+                           path, why));
+  } else if (flock(store.lock.Number(), LOCK_EX | LOCK_NB) == 0) {
+    store.claim = Store::Claim::Ours;
+    RemoveStaleDrafts(store.folder);
+  } else if (errno == EWOULDBLOCK) {
+    store.claim = Store::Claim::Elsewhere;
+    Log::Alert(LogLevel::Error,
+               fmt::format("another running copy of the game saves into {}; this copy saves "
+                           "nothing, so that neither undoes the other",
+                           store.folder));
   }
   return store.claim;
 }

@@ -10,6 +10,7 @@
 // The store never writes through a link, and never takes a file that it could not read, or could
 // not keep a copy of, for one it may replace: such a key is frozen, left as it is for the rest of
 // the run. Only one running copy of the program saves into a folder; a second one saves nothing.
+// Where the folder cannot be claimed at all, the store says so and saves without a claim.
 namespace engine::Prefs {
 
 // Until this is called, the store is in memory only. The folder is claimed at the first use.
