@@ -2,6 +2,7 @@
 #include "enemies/enemy_obj.h"
 #include "engine/host/locale.h"
 #include "engine/host/prefs.h"
+#include "engine/render/camera.h"
 #include "harness/tutorial_pilot.h"
 #include "support/game_test.h"
 #include "ui/forms/game_form.h"
@@ -54,6 +55,21 @@ class TutorialTest : public GameTest {
     }
   }
 
+  // The lesson on ball charges frames the rings about the robot, wherever it stands.
+  static void ExpectChargesFramedAroundThePlayer() {
+    const GuideForm& form = *UIMgr::GuideForm;
+    if (Step() != kGuideCharges || !form.IsOpen()) return;
+    const Bounds hole = form.m_Mask->_targetArea->BoundsIn(form.GetNode());
+    constexpr float kRings = 1.2f;
+    const Vec3 robot = Player().GetNode().DrawnPosition();
+    for (const Vec3 edge : {Vec3(-kRings, -kRings), Vec3(kRings, kRings)}) {
+      Vec2 local;
+      ASSERT_TRUE(form.GetNode().Get<UiRect>().ScreenToLocal(
+          Camera::Main().WorldToScreen(robot + edge), *UIMgr::UICam, local));
+      EXPECT_TRUE(hole.Contains(local)) << "the player's rings lie outside the frame";
+    }
+  }
+
   // Follows the lesson up to `step`, or to its end.
   void FollowTo(int step = kGuideStepCount) {
     for (int i = 0; i < 60 && IsGuiding() && Step() < step; ++i) {
@@ -61,6 +77,7 @@ class TutorialTest : public GameTest {
       Shot("tutorial_" + std::to_string(Step()));
       ExpectNextButtonClearOfTheHole();
       ExpectFrameWholeOrAround();
+      ExpectChargesFramedAroundThePlayer();
       FollowTutorial(*this);
     }
     RunSeconds(0.7f);

@@ -1,6 +1,11 @@
+#include <cmath>
+
+#include "battle/player/player_ctrl.h"
+#include "battle/rounds/game_mgr.h"
 #include "content/content.h"
 #include "content/gauges.h"
 #include "content/ui/side_menu.h"
+#include "engine/render/camera.h"
 #include "ui/forms/game_form.h"
 #include "ui/forms/guide_form.h"
 #include "ui/forms/random_cards_form.h"
@@ -58,6 +63,36 @@ void AddTexts(GuideForm& form) {
   }
 }
 
+// The lesson on ball charges points at the rings about the robot. The camera holds the arena, not
+// the robot, in place, so this moves that step's target over the robot every frame, wherever it
+// stands. It lives on the form, as the targets themselves are hidden.
+class FramesThePlayer : public Component {
+ public:
+  explicit FramesThePlayer(UiRect& target) : m_Target(target) {}
+
+  void OnLateFrame() override {
+    // From the robot's middle, past its rings on every side.
+    constexpr Vec3 kReach{1.7f, 1.5f, 0};
+    const auto game = GameMgr::Instance();
+    const Canvas* canvas = Canvas::TryCurrent();
+    const auto* space = GetNode().TryGet<UiRect>();
+    if (!game || !canvas || !space || !m_Target) return;
+    const Vec3 robot = game->CurPlayerObj().GetNode().DrawnPosition();
+    const Camera& world = Camera::Main();
+    Vec2 low, high;
+    if (!space->ScreenToLocal(world.WorldToScreen(robot - kReach), canvas->GetCamera(), low) ||
+        !space->ScreenToLocal(world.WorldToScreen(robot + kReach), canvas->GetCamera(), high)) {
+      return;
+    }
+    m_Target->SetAnchor({0.5f, 0.5f})
+        .SetSizeDelta({std::abs(high.x - low.x), std::abs(high.y - low.y)})
+        .SetAnchoredPosition((low + high) / 2 - space->LocalBounds().Center());
+  }
+
+ private:
+  Handle<UiRect> m_Target;
+};
+
 // The targets are hidden rects, some of them inside the widgets of other forms.
 void AddTargets(GuideForm& form) {
   Node& node = form.GetNode();
@@ -75,7 +110,8 @@ void AddTargets(GuideForm& form) {
 
   rects[kGuideMove] = rects[kGuideCrouch] = at({{310, 240}, {540, 400}, Anchor::kBottomLeft});
   rects[kGuideJump] = rects[kGuideBall] = around(*game.m_JumpBtn, -50);
-  rects[kGuideCharges] = at({{}, {300, 0}}).SetAnchors({0.5f, 0.31f}, {0.5f, 0.53f});
+  rects[kGuideCharges] = at({});
+  node.Add<FramesThePlayer>(*rects[kGuideCharges]);
   // The last two let the player at all the controls. The drop lesson frames the lowest platforms
   // with both controls, far enough inside the screen for its pulse to stay on it; the gun's frame
   // lies off the screen all round.
