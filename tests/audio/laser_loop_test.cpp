@@ -38,10 +38,10 @@ struct Range {
 
 using LaserLoop = SceneTest;
 
-// The hum's own level swings as its voices beat against each other, so a seam is judged against
-// the hum itself: each 5 ms from a little before a seam to well after it must be no quieter,
-// louder, duller or brighter than the hum is anywhere else. A gap, a click or a new zap is all of
-// these.
+// The hum's own level swings as its voices beat against each other, so the loop is judged against
+// the hum itself: each 5 ms from a little before the first seam on must be no quieter, louder,
+// duller or brighter than the hum is anywhere in its first pass. A gap, a click, or the opening
+// heard again at a seam or anywhere after one, is all of these.
 TEST_F(LaserLoop, TheHumHoldsItsLevelAndItsColourAcrossEverySeam) {
   Audio::OpenLoopback();
   scene.Load(AddSoundManager);
@@ -57,22 +57,19 @@ TEST_F(LaserLoop, TheHumHoldsItsLevelAndItsColourAcrossEverySeam) {
   const std::vector<float> hum = Left(Audio::Record(10));
   sounds.StopSound("BOSSLASER");
 
-  // The clip goes back to its loop's start at each of these.
-  const auto nearSeam = [&](double time) {
-    const double passes = std::round((time - loopStart) / period);
-    const double sinceSeam = time - loopStart - passes * period;
-    return passes >= 1 && sinceSeam > -0.1 && sinceSeam < 0.3;
-  };
+  // The clip first goes back to its loop's start here.
+  const double firstSeam = loopStart + period;
+  const auto looped = [&](double time) { return time > firstSeam - 0.1; };
   const std::vector<float> changes = Changes(hum);
   Range levels[2], trebles[2];
   // The first second is the beam's opening.
   for (size_t at = kRate; at + kFiveMs <= changes.size(); at += kOneMs) {
-    const bool seam = nearSeam(static_cast<double>(at + kFiveMs / 2) / kRate);
+    const bool seam = looped(static_cast<double>(at + kFiveMs / 2) / kRate);
     levels[seam].Add(measure::Level(std::span(hum).subspan(at, kFiveMs)));
     trebles[seam].Add(measure::Level(std::span(changes).subspan(at, kFiveMs)));
   }
-  std::printf("laser hum 5 ms levels %.1f to %.1f dBFS, across its seams %.1f to %.1f\n",
-              levels[0].low, levels[0].high, levels[1].low, levels[1].high);
+  std::printf("laser hum 5 ms levels %.1f to %.1f dBFS, once looped %.1f to %.1f\n", levels[0].low,
+              levels[0].high, levels[1].low, levels[1].high);
   EXPECT_GT(levels[0].high, -45) << "no hum";
   EXPECT_GT(levels[1].low, levels[0].low - 1.5) << "a gap";
   EXPECT_LT(levels[1].high, levels[0].high + 1.5) << "a new attack";
