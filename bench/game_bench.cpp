@@ -21,8 +21,19 @@ void Tally(benchmark::State& state, const char* name, double amount) {
   counter.value += amount;
 }
 
+// How often each thing happened for each object alive, per second of game time.
+void ShowRates(benchmark::State& state, const HeavyBattle::Turnover& happened) {
+  const double objectSeconds = happened.ObjectSeconds();
+  if (objectSeconds == 0) return;
+  state.counters["kill_rate"] = happened.kills / objectSeconds;
+  state.counters["death_rate"] = happened.deaths / objectSeconds;
+  state.counters["shot_rate"] = happened.shots / objectSeconds;
+  state.counters["drop_rate"] = happened.drops / objectSeconds;
+  state.counters["effect_rate"] = happened.effects / objectSeconds;
+}
+
 // A physics step, the rules, tweens, clips and the draw list. Replacing what died is timed too, and
-// the counters show how much is alive at the ends of the frames.
+// the counters show how much is alive at the ends of the frames, and how fast it turns over.
 void HeavyFrame(benchmark::State& state) {
   HeavyBattle battle(state.range(0));
   DrawList list;
@@ -38,6 +49,7 @@ void HeavyFrame(benchmark::State& state) {
     Tally(state, "items", alive.items);
     Tally(state, "triangles", list.indices.size() / 3);
   }
+  ShowRates(state, battle.Happened());
   if (const std::string flaw = battle.Flaw(); !flaw.empty()) state.SkipWithError(flaw.c_str());
 }
 
@@ -67,8 +79,8 @@ void BareBox2D(benchmark::State& state) {
   }
 }
 
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareBox2D)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBox2D)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringfall
