@@ -12,7 +12,7 @@
 namespace ringfall {
 namespace {
 
-constexpr int kRecordedSteps = 600;
+constexpr int kRecordedSteps = 2 * HeavyBattle::kLapFrames;
 
 // Adds to a counter that is reported as its mean over the iterations.
 void Tally(benchmark::State& state, const char* name, double amount) {
@@ -79,8 +79,19 @@ void BareBox2D(benchmark::State& state) {
   }
 }
 
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareBox2D)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+// Whole laps, which also keeps the measure short enough for every build.
+BENCHMARK(HeavyFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(HeavyBattle::kLapFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBox2D)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(kRecordedSteps)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringfall

@@ -18,8 +18,7 @@ namespace {
 
 using KeyName = GameDriver::KeyName;
 
-constexpr int kWarmUpFrames = 300;
-constexpr int kFramesPerRun = 150;
+constexpr int kFramesPerRun = HeavyBattle::kLapFrames / 2;
 constexpr float kLongestIntro = 10;
 
 // Low enough to be in view, since what is not seen costs little to draw.
@@ -80,7 +79,7 @@ HeavyBattle::HeavyBattle(size_t scale) : m_Scale(scale) {
   StartEndlessRound();
   m_FirstStep = Clock::PhysicsSteps();
   UtilBase::ActionUtil::OnPlayerKilledEn.Add(m_Counter, [this] { ++m_Total.kills; });
-  while (m_Frames < kWarmUpFrames) RunFrame();
+  while (m_Frames < kLapFrames) RunFrame();
   m_WarmUp = m_Total;
 }
 

@@ -38,7 +38,11 @@ class HeavyBattle {
     double ObjectSeconds() const;
   };
 
-  // Plays until the crowd has spread out and its turnover is steady.
+  // The player runs to one end and back in this many frames. How much goes on changes as it
+  // runs, so a fair measure takes whole laps.
+  static constexpr int kLapFrames = 300;
+
+  // Plays a lap, by which the crowd has spread out and its turnover is steady.
   explicit HeavyBattle(size_t scale);
   ~HeavyBattle();
 

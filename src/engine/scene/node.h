@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,6 +157,7 @@ class Node final : public Object {
   // Calls `visit` for this node and all below it, parents first. It must not change the tree.
   void Visit(const std::function<void(Node&)>& visit);
   std::unique_ptr<Node> Detach();
+  static std::vector<std::unique_ptr<Node>> TakeOut(std::span<const Handle<Node>> nodes);
   void RefreshActive();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -173,6 +175,8 @@ class Node final : public Object {
   bool m_Active = true;
   bool m_ActiveInHierarchy = true;
   bool m_Building = false;
+  bool m_Leaving = false;         // being taken out of its parent
+  bool m_LosingChildren = false;  // has children being taken out
 
   mutable bool m_WorldStale = true;
   Vec3 m_Position;
