@@ -120,6 +120,7 @@ HeavyBattle::Counts HeavyBattle::Alive() const {
 
 std::string HeavyBattle::Flaw() const {
   if (!m_Error.empty()) return m_Error;
+  if (m_Arrivals.LostTrack()) return "the count of what came lost its place";
   if (!Game().IsGameRunning() || Game().CurPlayerObj().IsDead()) return "the round has ended";
   if (Clock::PhysicsSteps() - m_FirstStep != m_Frames) return "a frame was not one physics step";
   return {};
@@ -180,11 +181,12 @@ void HeavyBattle::RefillBullets() {
 
 void HeavyBattle::RefillItems() {
   const size_t wanted = kCrowd.items * m_Scale;
-  const auto& items = Game().AllExpItem;
-  while (items.size() > wanted - wanted / kItemFrames) {
-    ExpItem& oldest = *items.front();
-    Game().RemoveExpItem(oldest);
-    oldest.GetNode().Destroy();
+  auto& items = Game().AllExpItem;
+  if (const size_t kept = wanted - wanted / kItemFrames; items.size() > kept) {
+    // What removing the oldest one by one would do, without shifting the rest each time.
+    const auto oldest = items.begin() + static_cast<ptrdiff_t>(items.size() - kept);
+    for (auto item = items.begin(); item != oldest; ++item) (*item)->GetNode().Destroy();
+    items.erase(items.begin(), oldest);
   }
   while (items.size() < wanted) {
     --m_Total.drops;  // not a drop, though it will be counted as one

@@ -135,6 +135,7 @@ Node& Node::Build(std::string name, const Builder& build) {
 
 void Node::Attach(std::unique_ptr<Component> owned, unsigned steps) {
   Component& component = *m_Components.emplace_back(std::move(owned));
+  if (Drawable* drawable = component.AsDrawable()) m_Drawables.push_back(drawable);
   component.m_Node = this;
   component.m_Steps = steps;
   if (IsDestroyed()) component.MarkDestroyed();

@@ -63,6 +63,8 @@ class Node final : public Object {
     return component;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+  // Those components that are drawn, in the same order. Drawing asks only these.
+  const std::vector<Drawable*>& Drawables() const { return m_Drawables; }
 
   // The first component that is a T. Get throws when there is none.
   template <class T>
@@ -172,6 +174,7 @@ class Node final : public Object {
   Node* m_Parent;
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  std::vector<Drawable*> m_Drawables;
   bool m_Active = true;
   bool m_ActiveInHierarchy = true;
   bool m_Building = false;
