@@ -25,7 +25,7 @@ constexpr Limit kAlsoShown[] = {
 }  // namespace
 
 void ScalingCheck::ReportRuns(const std::vector<Run>& runs) {
-  ConsoleReporter::ReportRuns(runs);
+  m_Display->ReportRuns(runs);
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
     m_Medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
