@@ -1,7 +1,7 @@
 // Runs the benchmarks as usual. With --check_scaling it then holds the heavy frame to its limits
-// (see scaling_check.h), and fails if one is over. Pinned to idle cores:
-//   taskset -c 12-14 ringfall_bench --benchmark_filter='HeavyFrame|BareBox2D'
-//     --benchmark_repetitions=5 --check_scaling
+// (see scaling_check.h), and fails if one is over. Pinned to cores that nothing else uses:
+//   ringfall_bench --benchmark_filter='HeavyFrame|BareBox2D' --benchmark_repetitions=5
+//     --check_scaling
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
