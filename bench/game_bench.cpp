@@ -1,6 +1,7 @@
-// What a whole frame of a crowded battle costs, beside what Box2D alone would take for its bodies.
-// The aims, within one run of a release build: HeavyFrame/1 takes at most 4 times as long as
-// BareBox2D/1, and HeavyFrame/2 at most 2.7 times as long as HeavyFrame/1.
+// What a whole frame of a crowded battle costs at one, two and four times the load, beside what
+// Box2D alone would take for the same bodies. The limits, which --check_scaling holds a release
+// build to: HeavyFrame/2 at most 2.2 times HeavyFrame/1, HeavyFrame/4 at most 4.6 times, and
+// HeavyFrame/1 at most twice BareBox2D/1.
 #include <benchmark/benchmark.h>
 
 #include <optional>
