@@ -1,6 +1,7 @@
-// What a whole frame of a crowded battle costs, beside what Box2D alone would take for its bodies.
-// The aims, within one run of a release build: HeavyFrame/1 takes at most 4 times as long as
-// BareBox2D/1, and HeavyFrame/2 at most 2.7 times as long as HeavyFrame/1.
+// What a whole frame of a crowded battle costs at one, two and four times the load, beside what
+// Box2D alone would take for the same bodies. The limits, which --check_scaling holds a release
+// build to: HeavyFrame/2 at most 2.2 times HeavyFrame/1, HeavyFrame/4 at most 4.6 times, and
+// HeavyFrame/1 at most twice BareBox2D/1.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -12,7 +13,7 @@
 namespace ringfall {
 namespace {
 
-constexpr int kRecordedSteps = 600;
+constexpr int kRecordedSteps = 2 * HeavyBattle::kLapFrames;
 
 // Adds to a counter that is reported as its mean over the iterations.
 void Tally(benchmark::State& state, const char* name, double amount) {
@@ -21,8 +22,19 @@ void Tally(benchmark::State& state, const char* name, double amount) {
   counter.value += amount;
 }
 
+// How often each thing happened for each object alive, per second of game time.
+void ShowRates(benchmark::State& state, const HeavyBattle::Turnover& happened) {
+  const double objectSeconds = happened.ObjectSeconds();
+  if (objectSeconds == 0) return;
+  state.counters["kill_rate"] = happened.kills / objectSeconds;
+  state.counters["death_rate"] = happened.deaths / objectSeconds;
+  state.counters["shot_rate"] = happened.shots / objectSeconds;
+  state.counters["drop_rate"] = happened.drops / objectSeconds;
+  state.counters["effect_rate"] = happened.effects / objectSeconds;
+}
+
 // A physics step, the rules, tweens, clips and the draw list. Replacing what died is timed too, and
-// the counters show how much is alive at the ends of the frames.
+// the counters show how much is alive at the ends of the frames, and how fast it turns over.
 void HeavyFrame(benchmark::State& state) {
   HeavyBattle battle(state.range(0));
   DrawList list;
@@ -38,6 +50,7 @@ void HeavyFrame(benchmark::State& state) {
     Tally(state, "items", alive.items);
     Tally(state, "triangles", list.indices.size() / 3);
   }
+  ShowRates(state, battle.Happened());
   if (const std::string flaw = battle.Flaw(); !flaw.empty()) state.SkipWithError(flaw.c_str());
 }
 
@@ -67,8 +80,19 @@ void BareBox2D(benchmark::State& state) {
   }
 }
 
-BENCHMARK(HeavyFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareBox2D)->Arg(1)->Unit(benchmark::kMillisecond);
+// Whole laps, which also keeps the measure short enough for every build.
+BENCHMARK(HeavyFrame)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(HeavyBattle::kLapFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BareBox2D)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Iterations(kRecordedSteps)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ringfall

@@ -82,6 +82,46 @@ TEST_F(NodeTest, DestroyStepMayDestroyAndCreate) {
   RunFrames(1);
 }
 
+// Notes when it is freed.
+class Mortal : public Component {
+ public:
+  Mortal(std::string* text, char name) : m_Text(text), m_Name(name) {}
+  ~Mortal() override { *m_Text += m_Name; }
+
+ private:
+  std::string* m_Text;
+  char m_Name;
+};
+
+// Nodes go at the frame's end in the order in which they were destroyed, each by itself unless an
+// ancestor went before it, and the rest keep their order.
+TEST_F(NodeTest, DestroyedNodesAreFreedInTheirOrderAndTheRestKeepTheirs) {
+  std::string freed;
+  std::vector<Node*> nodes;
+  for (char name = 'a'; name <= 'h'; ++name) {
+    nodes.push_back(&AddNode());
+    nodes.back()->Add<Mortal>(&freed, name);
+  }
+  Node& inner = nodes[2]->AddChild("Inner");
+  inner.Add<Mortal>(&freed, 'i');
+  Node& moved = nodes[7]->AddChild("Moved");
+  moved.Add<Mortal>(&freed, 'm');
+  nodes[5]->Destroy();
+  inner.Destroy();
+  nodes[1]->Destroy();
+  nodes[2]->Destroy();
+  nodes[6]->Destroy();
+  moved.SetParent(*nodes[6]);  // is destroyed with its new parent, and goes with it
+  RunFrames(1);
+  EXPECT_EQ(freed, "fibcgm");
+  std::vector<Node*> left;
+  for (const auto& child : scene.Root().Children()) left.push_back(child.get());
+  EXPECT_EQ(left, (std::vector{nodes[0], nodes[3], nodes[4], nodes[7]}));
+  // Before the text goes.
+  for (Node* node : left) node->Destroy();
+  RunFrames(1);
+}
+
 TEST_F(NodeTest, HalfTurnMirrorsChildrenAndReparentingKeepsThePose) {
   Node& parent = AddNode({10, 0});
   Node& child = parent.AddChild("Child", {1, 2});

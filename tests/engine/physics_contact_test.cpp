@@ -146,6 +146,29 @@ TEST_F(QueryTest, SeesWhatIsThereNow) {
   EXPECT_EQ(Physics::OverlapBox({0, 5.06f}, {0.7f, 0.1f}, Layers({"Ground"})), nullptr);
 }
 
+// Leaving the world leaves a gap in its lists; what comes back is last, and the gaps close, even
+// with many at once, without disturbing the order of the rest.
+TEST_F(QueryTest, WhatLeavesAndComesBackIsLastWithTheRestInOrder) {
+  const LayerMask shots = Layers({"Shot"});
+  std::vector<Collider*> all;
+  for (int i = 0; i < 12; ++i) all.push_back(&AddShot({5, 8}));
+  const auto found = [&] { return Physics::OverlapCircleAll({5, 8}, 1, shots); };
+  RunSteps(1);
+  for (int i = 0; i < 12; i += 3) all[i]->SetEnabled(false);
+  all[4]->GetNode().Destroy();
+  std::vector<Collider*> expected;
+  for (int i : {1, 2, 5, 7, 8, 10, 11}) expected.push_back(all[i]);
+  EXPECT_EQ(found(), expected);
+
+  // Enough leave that the gaps are most of the list, and then close as one comes back.
+  for (int i : {1, 2, 5, 7, 8}) all[i]->SetEnabled(false);
+  all[3]->SetEnabled(true);
+  EXPECT_EQ(found(), (std::vector{all[10], all[11], all[3]}));
+  RunSteps(1);
+  all[0]->SetEnabled(true);
+  EXPECT_EQ(found(), (std::vector{all[10], all[11], all[3], all[0]}));
+}
+
 TEST_F(QueryTest, RayFindsTheNearest) {
   const LayerMask all = Layers({"Ground", "Shot"});
   AddShot({5, 3});

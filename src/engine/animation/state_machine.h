@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <list>
 #include <optional>
 #include <string_view>
@@ -96,7 +97,8 @@ class StateMachine : public ClipRunner {
   bool IsInterrupted() const override { return !m_Triggers.empty() && ChooseState(); }
 
   std::list<State> m_States;
-  std::list<Transition> m_Transitions;
+  // Gone through in every frame: a deque keeps them close together, and their references valid.
+  std::deque<Transition> m_Transitions;
   std::vector<NamedFlag> m_Flags;
   std::vector<PendingTrigger> m_Triggers;
   PoseBlender m_Blender;

@@ -58,7 +58,7 @@ class Object {
   virtual ~Object();
 
   // True from the moment the object is asked to go; it stays in memory until the frame's end.
-  bool IsDestroyed() const { return m_Lifeline.m_Record->destroyed; }
+  bool IsDestroyed() const { return m_Destroyed; }
   const Lifeline& GetLifeline() const { return m_Lifeline; }
 
   // Each ends that work of this very object where it stands; no completion runs.
@@ -67,12 +67,15 @@ class Object {
   void KillTweens() { End(Work::Tween); }
 
  protected:
-  void MarkDestroyed() { m_Lifeline.m_Record->destroyed = true; }
+  void MarkDestroyed() { m_Destroyed = m_Lifeline.m_Record->destroyed = true; }
 
  private:
   void End(Work work) { ++m_Lifeline.m_Record->epochs[static_cast<int>(work)]; }
 
   Lifeline m_Lifeline;
+  // The record's flag, kept here too: the steps ask it of everything in every frame, and the
+  // record is elsewhere in memory.
+  bool m_Destroyed = false;
 };
 
 // Ties one piece of running work to its owner.

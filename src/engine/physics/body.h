@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/physics/gapped_list.h"
 #include "engine/scene/node.h"
 #include "engine/time/tween.h"
 
@@ -65,6 +66,7 @@ class Body : public Component {
 
   Tween m_Move;
   int m_MovesBegun = 0;
+  size_t m_Place = kUnlisted;  // in the world's list
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/gapped_list.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/node.h"
 
@@ -48,6 +49,7 @@ class Collider : public Component {
   friend class Body;
   friend class ContactTracker;
   friend class PhysicsWorld;
+  friend struct ColliderLayer;
 
   void RefreshShape() const;
   void JoinBody(Body* body);
@@ -63,6 +65,7 @@ class Collider : public Component {
   // New each time the collider enters the world, and 0 while it is out of it.
   uint32_t m_Serial = 0;
   int m_Layer = 0;
+  size_t m_Place = kUnlisted, m_SolidPlace = kUnlisted;  // in the lists of its layer
   Handle<Body> m_Body;
   std::vector<Handle<Collider>> m_Ignored;
 };

@@ -32,7 +32,8 @@ void ContactTracker::FindOverlaps(std::span<const ColliderLayer> layers) {
     if (listed >> layer & 1) return entries;
     listed |= LayerMask{1} << layer;
     entries.clear();
-    for (Collider* collider : layers[layer].colliders) {
+    for (Collider* collider : layers[layer].colliders.Items()) {
+      if (!collider) continue;
       const Bounds bounds = collider->WorldShape().GetBounds();
       // A position that is not a number would break the sorting.
       if (!std::isnan(bounds.min.x)) entries.push_back({bounds, collider});
@@ -42,9 +43,9 @@ void ContactTracker::FindOverlaps(std::span<const ColliderLayer> layers) {
   };
 
   for (size_t a = 0; a < layers.size(); ++a) {
-    if (layers[a].colliders.empty()) continue;
+    if (layers[a].colliders.Count() == 0) continue;
     for (size_t b = a; b < layers.size(); ++b) {
-      if (!(layers[a].meets >> b & 1) || layers[b].colliders.empty()) continue;
+      if (!(layers[a].meets >> b & 1) || layers[b].colliders.Count() == 0) continue;
       if (!layers[a].HasTriggers() && !layers[b].HasTriggers()) continue;
       if (a == b) {
         SweepWithin(entriesOf(a));

@@ -10,13 +10,14 @@
 
 namespace engine {
 
-// The colliders of one layer, in the order in which they entered the world.
+// The colliders of one layer, in the order in which they entered the world, with gaps where some
+// have left since the last physics step.
 struct ColliderLayer {
   LayerMask meets = 0;
-  std::vector<Collider*> colliders;
-  std::vector<Collider*> solids;  // those that are no triggers
+  GappedList<Collider, &Collider::m_Place> colliders;
+  GappedList<Collider, &Collider::m_SolidPlace> solids;  // those that are no triggers
 
-  bool HasTriggers() const { return colliders.size() > solids.size(); }
+  bool HasTriggers() const { return colliders.Count() > solids.Count(); }
 };
 
 // Finds the trigger overlaps of each physics step and reports them, oldest colliders first. It

@@ -25,20 +25,21 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.m_Serial = ++m_LastSerial;
   collider.m_Layer = collider.GetNode().Layer();
   ColliderLayer& layer = m_Layers[collider.m_Layer];
-  layer.colliders.push_back(&collider);
-  if (collider.Kind() != ColliderKind::Trigger) layer.solids.push_back(&collider);
+  layer.colliders.Add(collider);
+  if (collider.Kind() != ColliderKind::Trigger) layer.solids.Add(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider.m_Serial = 0;
-  std::erase(m_Layers[collider.m_Layer].colliders, &collider);
-  std::erase(m_Layers[collider.m_Layer].solids, &collider);
+  ColliderLayer& layer = m_Layers[collider.m_Layer];
+  layer.colliders.Remove(collider);
+  if (layer.solids.Holds(collider)) layer.solids.Remove(collider);
 }
 
 void PhysicsWorld::RefreshKind(Collider& collider) {
-  std::vector<Collider*>& solids = m_Layers[collider.m_Layer].solids;
-  std::erase(solids, &collider);
-  if (collider.Kind() != ColliderKind::Trigger) solids.push_back(&collider);
+  auto& solids = m_Layers[collider.m_Layer].solids;
+  if (solids.Holds(collider)) solids.Remove(collider);
+  if (collider.Kind() != ColliderKind::Trigger) solids.Add(collider);
 }
 
 void PhysicsWorld::GatherObstacles(const Body& body, Vec2 offset, float reach) {
@@ -47,7 +48,8 @@ void PhysicsWorld::GatherObstacles(const Body& body, Vec2 offset, float reach) {
     if (own->Kind() != ColliderKind::Solid || !own->m_Serial || !own->IsRunning()) continue;
     const Shape shape = own->WorldShape().Shifted(offset);
     for (LayerMask layers = m_Layers[own->m_Layer].meets; layers != 0; layers &= layers - 1) {
-      for (const Collider* other : m_Layers[std::countr_zero(layers)].solids) {
+      for (const Collider* other : m_Layers[std::countr_zero(layers)].solids.Items()) {
+        if (!other) continue;
         const Shape& obstacle = other->WorldShape();
         if (BoundsWithin(shape, obstacle, reach) && other->IsRunning() && own->MayMeet(*other)) {
           m_Obstacles.Add(shape, obstacle, other->Kind() == ColliderKind::OneWay);
@@ -70,7 +72,15 @@ Vec2 PhysicsWorld::Slide(const Body& body, Vec2 way, Vec2& velocity) {
 }
 
 void PhysicsWorld::OnPhysicsSolve() {
-  for (Body* body : m_Bodies) body->Advance(m_Gravity);
+  m_Bodies.Close();
+  for (ColliderLayer& layer : m_Layers) {
+    layer.colliders.Close();
+    layer.solids.Close();
+  }
+  // Only the bodies that were there at the start.
+  for (size_t i = 0, count = m_Bodies.Items().size(); i < count; ++i) {
+    if (Body* body = m_Bodies.Items()[i]) body->Advance(m_Gravity);
+  }
   m_Contacts.Step(m_Layers);
 }
 

@@ -23,8 +23,10 @@ class PhysicsWorld : public Service {
   LayerMask LayersMeeting(int layer) const { return m_Layers[layer].meets; }
   static void Ignore(Collider& collider, Collider& other, bool ignore);
 
-  void Add(Body& body) { m_Bodies.push_back(&body); }
-  void Remove(Body& body) { std::erase(m_Bodies, &body); }
+  void Add(Body& body) { m_Bodies.Add(body); }
+  void Remove(Body& body) {
+    if (m_Bodies.Holds(body)) m_Bodies.Remove(body);
+  }
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void RefreshKind(Collider& collider);
@@ -37,8 +39,10 @@ class PhysicsWorld : public Service {
   template <class Accept>
   Collider* Find(const Shape& area, LayerMask layers, Accept accept) const {
     for (; layers != 0; layers &= layers - 1) {
-      for (Collider* collider : m_Layers[std::countr_zero(layers)].colliders) {
-        if (!BoundsWithin(area, collider->WorldShape()) || !collider->IsRunning()) continue;
+      for (Collider* collider : m_Layers[std::countr_zero(layers)].colliders.Items()) {
+        if (!collider || !BoundsWithin(area, collider->WorldShape()) || !collider->IsRunning()) {
+          continue;
+        }
         if (accept(*collider)) return collider;
       }
     }
@@ -52,7 +56,7 @@ class PhysicsWorld : public Service {
 
   float m_Gravity = 9.81f;
   std::array<ColliderLayer, kMaxLayers> m_Layers;
-  std::vector<Body*> m_Bodies;
+  GappedList<Body, &Body::m_Place> m_Bodies;
   uint32_t m_LastSerial = 0;
   Obstacles m_Obstacles;
   ContactTracker m_Contacts;

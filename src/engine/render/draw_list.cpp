@@ -70,10 +70,6 @@ class SceneWalker : public Service {
     return node.IsActive() && !node.IsDestroyed() && node.opacity * parent.opacity > kFaintest;
   }
 
-  static Drawable* RunningDrawable(Component& component) {
-    return component.IsRunning() ? component.AsDrawable() : nullptr;
-  }
-
   Pose PoseOf(const Node& node, const Pose& parent) const {
     return {parent.transform * node.DrawnLocalTransform(m_Progress), parent.opacity * node.opacity,
             std::max(parent.flash, node.flash)};
@@ -86,9 +82,8 @@ class SceneWalker : public Service {
   void GatherWorld(const Node& node, const Pose& parent) {
     if (!IsVisible(node, parent) || &node == m_InterfaceRoot) return;
     const Pose pose = PoseOf(node, parent);
-    for (const auto& component : node.Components()) {
-      Drawable* drawable = RunningDrawable(*component);
-      if (!drawable) continue;
+    for (Drawable* drawable : node.Drawables()) {
+      if (!drawable->IsRunning()) continue;
       auto layer = std::ranges::lower_bound(m_Layers, drawable->order, {}, &Layer::order);
       if (layer == m_Layers.end() || layer->order != drawable->order) {
         layer = m_Layers.insert(layer, {drawable->order});
@@ -102,9 +97,8 @@ class SceneWalker : public Service {
     if (!IsVisible(node, parent)) return;
     const Pose pose = PoseOf(node, parent);
     const Clipper* clipper = nullptr;
-    for (const auto& component : node.Components()) {
-      Drawable* drawable = RunningDrawable(*component);
-      if (!drawable) continue;
+    for (Drawable* drawable : node.Drawables()) {
+      if (!drawable->IsRunning()) continue;
       Paint(*drawable, pose);
       if (const auto* found = dynamic_cast<const Clipper*>(drawable)) clipper = found;
     }

@@ -38,6 +38,45 @@ std::unique_ptr<Node> Node::Detach() {
   return self;
 }
 
+// Many nodes go at the end of a frame, often from a parent with many children, so each parent's
+// children are gone through once rather than once for each that leaves. A node whose ancestor is
+// listed before it is left to go with that ancestor, as it would have if they left one by one. The
+// rest come back in the order of the list, which is the order in which they are to be freed.
+std::vector<std::unique_ptr<Node>> Node::TakeOut(std::span<const Handle<Node>> nodes) {
+  std::vector<Node*> parents;
+  for (const Handle<Node>& node : nodes) {
+    if (!node) continue;
+    bool goesWithAncestor = false;
+    for (const Node* above = node.Get(); above && !goesWithAncestor; above = above->m_Parent) {
+      goesWithAncestor = above->m_Leaving;
+    }
+    if (goesWithAncestor) continue;
+    node->m_Leaving = true;
+    if (!std::exchange(node->m_Parent->m_LosingChildren, true)) parents.push_back(node->m_Parent);
+  }
+
+  for (Node* parent : parents) {
+    parent->m_LosingChildren = false;
+    auto& children = parent->m_Children;
+    size_t kept = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (children[i]->m_Leaving) {
+        static_cast<void>(children[i].release());  // owned again below
+      } else {
+        if (i != kept) children[kept] = std::move(children[i]);
+        ++kept;
+      }
+    }
+    children.resize(kept);
+  }
+
+  std::vector<std::unique_ptr<Node>> taken;
+  for (const Handle<Node>& node : nodes) {
+    if (node && std::exchange(node->m_Leaving, false)) taken.emplace_back(node.Get());
+  }
+  return taken;
+}
+
 void Node::MoveToLast() { m_Parent->m_Children.push_back(Detach()); }
 
 void Node::SetParent(Node& parent) {
@@ -96,6 +135,7 @@ Node& Node::Build(std::string name, const Builder& build) {
 
 void Node::Attach(std::unique_ptr<Component> owned, unsigned steps) {
   Component& component = *m_Components.emplace_back(std::move(owned));
+  if (Drawable* drawable = component.AsDrawable()) m_Drawables.push_back(drawable);
   component.m_Node = this;
   component.m_Steps = steps;
   if (IsDestroyed()) component.MarkDestroyed();

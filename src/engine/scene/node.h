@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,8 @@ class Node final : public Object {
     return component;
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+  // Those components that are drawn, in the same order. Drawing asks only these.
+  const std::vector<Drawable*>& Drawables() const { return m_Drawables; }
 
   // The first component that is a T. Get throws when there is none.
   template <class T>
@@ -156,6 +159,7 @@ class Node final : public Object {
   // Calls `visit` for this node and all below it, parents first. It must not change the tree.
   void Visit(const std::function<void(Node&)>& visit);
   std::unique_ptr<Node> Detach();
+  static std::vector<std::unique_ptr<Node>> TakeOut(std::span<const Handle<Node>> nodes);
   void RefreshActive();
   [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
@@ -170,9 +174,12 @@ class Node final : public Object {
   Node* m_Parent;
   std::vector<std::unique_ptr<Node>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
+  std::vector<Drawable*> m_Drawables;
   bool m_Active = true;
   bool m_ActiveInHierarchy = true;
   bool m_Building = false;
+  bool m_Leaving = false;         // being taken out of its parent
+  bool m_LosingChildren = false;  // has children being taken out
 
   mutable bool m_WorldStale = true;
   Vec3 m_Position;

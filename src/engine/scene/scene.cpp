@@ -143,9 +143,8 @@ void Scene::FreeDestroyed() {
   for (auto& steppers : m_Steppers) {
     std::erase_if(steppers, [](Component* component) { return component->IsDestroyed(); });
   }
-  for (const Handle<Node>& node : std::exchange(m_Destroyed, {})) {
-    if (node) node->Detach();
-  }
+  const std::vector<Handle<Node>> destroyed = std::exchange(m_Destroyed, {});
+  for (std::unique_ptr<Node>& node : Node::TakeOut(destroyed)) node.reset();
 }
 
 void Scene::NotifyAll(const std::function<void(Component&)>& notify) {
