@@ -213,6 +213,24 @@ TEST_F(GameFormTest, TheBossBarsFadeWhileTheBossIsBehindThem) {
   EXPECT_EQ(bars.opacity, 1);
 }
 
+// At 16:9 the ends of the floor lie under the stick and the jump button.
+TEST_F(GameFormTest, ThePadsFadeWhileTheRobotIsBehindThem) {
+  StartQuietRound();
+  const Node& stick = Form().m_JsTrans->GetNode();
+  const Node& jump = Form().m_JumpBtn->GetNode();
+  for (const auto& [x, faded] : {std::pair{14.f, &jump}, std::pair{-14.f, &stick}}) {
+    Player().GetNode().SetPosition({x, -1.3f, 0});
+    RunSeconds(0.5f);
+    EXPECT_LT(faded->opacity, 0.5f) << "at x " << x;
+    EXPECT_EQ((faded == &jump ? stick : jump).opacity, 1) << "at x " << x;
+  }
+  Shot("pad_gives_way");
+  Player().GetNode().SetPosition({0, -1.3f, 0});
+  RunSeconds(0.5f);
+  EXPECT_EQ(stick.opacity, 1);
+  EXPECT_EQ(jump.opacity, 1);
+}
+
 TEST_F(GameFormTest, EveryBossesShieldGrowsFromTheMiddle) {
   StartQuietRound();
   const ShapeLineSld& shield = *Form().m_BossShieldSld;

@@ -1,6 +1,12 @@
+#include <algorithm>
+
+#include "battle/player/player_ctrl.h"
 #include "battle/progression/const.h"
+#include "battle/rounds/game_mgr.h"
 #include "content/ui/hud.h"
 #include "engine/input/touch_controls.h"
+#include "engine/render/camera.h"
+#include "engine/time/clock.h"
 #include "ui/widgets/button_feedback.h"
 
 namespace ringfall {
@@ -76,6 +82,34 @@ void AddJumpButton(GameForm& form, Node& controls) {
   form.m_DownIcon->SetActive(false);
 }
 
+// On screens narrower than the arena the pads lie over the ends of the floor. While the robot is
+// behind one, its picture fades so that the robot stays in sight; what it answers to stays the
+// same.
+class GivesWayToTheRobot : public Component {
+ public:
+  struct Pad {
+    Handle<UiRect> rect;
+    float radius = 0;
+  };
+  std::vector<Pad> pads;
+
+  void OnLateFrame() override {
+    constexpr float kFaded = 0.3f, kSpeed = 6, kRobotReach = 0.9f;
+    const Camera& camera = Camera::Main();
+    const Vec3 robot = GameMgr::Instance()->CurPlayerObj().GetNode().DrawnPosition();
+    const Vec2 middle = camera.WorldToScreen(robot);
+    const float reach = Distance(camera.WorldToScreen(robot + Vec3{kRobotReach, 0, 0}), middle);
+    const float step = kSpeed * Clock::RealDelta();
+    for (const Pad& pad : pads) {
+      if (!pad.rect) continue;
+      const float radius = pad.radius * Canvas::PixelsPerUnit();
+      const bool behind = Distance(pad.rect->ScreenCenter(), middle) < radius + reach;
+      float& opacity = pad.rect->GetNode().opacity;
+      opacity = std::clamp(behind ? opacity - step : opacity + step, kFaded, 1.f);
+    }
+  }
+};
+
 }  // namespace
 
 void AddTouchControls(GameForm& form) {
@@ -83,6 +117,8 @@ void AddTouchControls(GameForm& form) {
   form.m_PlayerCtrlUI = controls;
   AddStick(form, controls);
   AddJumpButton(form, controls);
+  auto& giveWay = controls.Add<GivesWayToTheRobot>();
+  giveWay.pads = {{form.m_JsTrans, kStickRadius}, {form.m_JumpBtn, kJumpRadius}};
 }
 
 }  // namespace ringfall
