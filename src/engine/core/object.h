@@ -6,6 +6,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/object_pool.h"
+
 namespace engine {
 
 // The kinds of running work that an object can own and end.
@@ -37,6 +39,9 @@ class Lifeline {
  private:
   friend class Object;
   struct Record {
+    static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* record, size_t size) { ObjectPool::Free(record, size); }
+
     int references = 1;
     bool exists = true;
     bool destroyed = false;
@@ -56,6 +61,10 @@ class Object {
   Object(const Object&) : Object() {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object();
+
+  // Objects are kept together, since every frame visits them.
+  static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
+  static void operator delete(void* object, size_t size) { ObjectPool::Free(object, size); }
 
   // True from the moment the object is asked to go; it stays in memory until the frame's end.
   bool IsDestroyed() const { return m_Destroyed; }

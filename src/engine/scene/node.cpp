@@ -11,7 +11,7 @@
 
 namespace engine {
 
-Node::Node(std::string name, Node* parent) : m_Name(std::move(name)), m_Parent(parent) {
+Node::Node(std::string name, Node* parent) : m_Parent(parent), m_Name(std::move(name)) {
   if (!parent) return;
   m_Building = parent->m_Building;
   m_ActiveInHierarchy = parent->m_ActiveInHierarchy;

@@ -35,7 +35,7 @@ class Node final : public Object {
 
   // Null only for the scene's root.
   Node* Parent() const { return m_Parent; }
-  const std::vector<std::unique_ptr<Node>>& Children() const { return m_Children; }
+  const PoolVector<std::unique_ptr<Node>>& Children() const { return m_Children; }
   int ChildCount() const { return static_cast<int>(m_Children.size()); }
   Node& Child(int index) const { return *m_Children.at(index); }
   int SiblingIndex() const;
@@ -62,9 +62,9 @@ class Node final : public Object {
     Attach(std::move(owned), Component::StepsOf<T>());
     return component;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return m_Components; }
+  const PoolVector<std::unique_ptr<Component>>& Components() const { return m_Components; }
   // Those components that are drawn, in the same order. Drawing asks only these.
-  const std::vector<Drawable*>& Drawables() const { return m_Drawables; }
+  const PoolVector<Drawable*>& Drawables() const { return m_Drawables; }
 
   // The first component that is a T. Get throws when there is none.
   template <class T>
@@ -168,29 +168,30 @@ class Node final : public Object {
   bool BeginSmoothedMove();
   Affine DrawnWorldTransform(float progress) const;
 
-  std::string m_Name;
-  std::string m_Tag;
-  int m_Layer = 0;
-  Node* m_Parent;
-  std::vector<std::unique_ptr<Node>> m_Children;
-  std::vector<std::unique_ptr<Component>> m_Components;
-  std::vector<Drawable*> m_Drawables;
+  // What drawing reads of every node in every frame comes first, so that it shares few cache
+  // lines.
   bool m_Active = true;
   bool m_ActiveInHierarchy = true;
   bool m_Building = false;
   bool m_Leaving = false;         // being taken out of its parent
   bool m_LosingChildren = false;  // has children being taken out
-
   mutable bool m_WorldStale = true;
+  PoolVector<std::unique_ptr<Node>> m_Children;
+  PoolVector<Drawable*> m_Drawables;
   Vec3 m_Position;
-  Quat m_Rotation;
   Vec3 m_Scale{1, 1, 1};
-  mutable Affine m_World;
-
+  Quat m_Rotation;
   // How the node moved in physics step number m_MovedInStep.
   int64_t m_MovedInStep = -1;
-  Vec3 m_StepShift;
   Quat m_RotationBeforeStep;
+  Vec3 m_StepShift;
+
+  Node* m_Parent;
+  PoolVector<std::unique_ptr<Component>> m_Components;
+  mutable Affine m_World;
+  int m_Layer = 0;
+  std::string m_Name;
+  std::string m_Tag;
 };
 
 }  // namespace engine
