@@ -52,7 +52,9 @@ StateMachine::Transition& StateMachine::AddTransition(std::string_view from, std
 }
 
 void StateMachine::SetFlag(std::string_view flag, bool value) {
-  m_Flags[FlagIndex(flag)].value = value;
+  bool& current = m_Flags[FlagIndex(flag)].value;
+  m_FlagChanges += current != value;
+  current = value;
 }
 
 void StateMachine::Trigger(std::string_view trigger) {
@@ -85,6 +87,7 @@ void StateMachine::OnAnimate() {
 // Waits for the whole template, so that a transition may name a state that is added after it.
 void StateMachine::Link() {
   if (m_Linked) return;
+  m_Settled.reset();
   for (const State& state : m_States) m_Blender.RememberRest(state.clip);
   for (Transition& transition : m_Transitions) {
     if (transition.m_FromName != kAnyState) transition.m_From = &FindState(transition.m_FromName);
@@ -108,7 +111,13 @@ size_t StateMachine::FlagIndex(std::string_view name) {
 
 const StateMachine::State* StateMachine::ChooseState() const {
   if (m_Triggers.empty()) {
+    const Settled now{m_State, ReachedEnd(), m_FlagChanges};
+    if (m_Settled && m_Settled->state == now.state && m_Settled->atEnd == now.atEnd &&
+        m_Settled->flagChanges == now.flagChanges) {
+      return nullptr;
+    }
     const Transition* transition = FirstTransition(nullptr, {}, true);
+    if (!transition) m_Settled = now;
     return transition ? transition->m_To : nullptr;
   }
   for (const PendingTrigger& trigger : m_Triggers) {

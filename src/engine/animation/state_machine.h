@@ -103,6 +103,15 @@ class StateMachine : public ClipRunner {
   std::vector<PendingTrigger> m_Triggers;
   PoseBlender m_Blender;
   const State* m_State = nullptr;
+  // What the last look for a transition without a trigger went by, when it found none. Until one
+  // of these changes, there is none to find, and the transitions need not be gone through.
+  struct Settled {
+    const State* state = nullptr;
+    bool atEnd = false;
+    uint64_t flagChanges = 0;
+  };
+  mutable std::optional<Settled> m_Settled;
+  uint64_t m_FlagChanges = 0;
   bool m_Linked = false;
   bool m_Blending = false;
   // Lapses when the node is hidden, as routines do. No step tells a disabled component of that.
