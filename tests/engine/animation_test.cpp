@@ -152,6 +152,16 @@ TEST_F(StateMachineTest, BlendsAndRestoresOnlyWhatItMoved) {
   EXPECT_EQ(X(), 9);
 }
 
+// A machine that has found nothing to do for a while still takes a way out that is added later.
+TEST_F(StateMachineTest, TakesATransitionAddedAfterItSettled) {
+  StateMachine& machine = Build();
+  machine.SetFlag("Angry", true);  // which nothing asks yet
+  RunSeconds(0.5f);
+  machine.AddTransition("Idle", "Attack").If("Angry");
+  RunFrames(2);
+  EXPECT_EQ(machine.CurrentState(), "Attack");
+}
+
 TEST_F(StateMachineTest, FollowsOneFramesTriggersInOrderButTheFinalOneFirst) {
   const std::map<std::vector<std::string>, std::string> cases = {
       {{"Attack", "Stop"}, "Idle"}, {{"Stop", "Attack"}, "Attack"},

@@ -14,16 +14,19 @@ constexpr float kBlendSeconds = 0.08f;
 
 StateMachine::Transition& StateMachine::Transition::OnTrigger(std::string trigger) {
   m_Trigger = std::move(trigger);
+  m_Machine.m_Linked = false;
   return *this;
 }
 
 StateMachine::Transition& StateMachine::Transition::If(std::string flag, bool value) {
   m_Conditions.push_back({m_Machine.FlagIndex(flag), value});
+  m_Machine.m_Linked = false;
   return *this;
 }
 
 StateMachine::Transition& StateMachine::Transition::AtEnd() {
   m_AtEnd = true;
+  m_Machine.m_Linked = false;
   return *this;
 }
 
