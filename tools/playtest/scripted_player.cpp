@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "harness/tutorial_pilot.h"
+#include "playtest/menu_reading.h"
 #include "playtest/spending.h"
 #include "playtest/view.h"
 #include "ui/forms/game_over_form.h"
@@ -38,11 +39,7 @@ void ScriptedPlayer::Launch() {
 void ScriptedPlayer::Act() {
   if (m_Holding) return m_Driver.RunFrames(1);
   if (TutorialStep() >= 0 && !MsgChackBox::IsShown()) return FollowTutorial(m_Driver);
-  const std::string screen = ScreenName();
-  m_Driver.RunSeconds(kReadingSeconds);
-  if (ScreenName() != screen) return;
-  const Control* control = Choose();
-  if (control && CanReach(*control)) m_Driver.Tap(control->KeyPressPoint());
+  ReadAndPress(m_Driver, kReadingSeconds, [this] { return Choose(); });
 }
 
 void ScriptedPlayer::Hold(const std::string& screen, const std::string& news) {

@@ -1,6 +1,7 @@
 #include "playtest/steady_player.h"
 
 #include "harness/tutorial_pilot.h"
+#include "playtest/menu_reading.h"
 #include "playtest/spending.h"
 #include "playtest/view.h"
 #include "ui/forms/game_over_form.h"
@@ -30,11 +31,7 @@ void SteadyPlayer::Act() {
   m_Fighter.Rest();
   if (TutorialStep() >= 0 && !MsgChackBox::IsShown()) return FollowTutorial(m_Driver);
 
-  const std::string screen = ScreenName();
-  m_Driver.RunSeconds(kReadingSeconds);
-  if (ScreenName() != screen) return;
-  const Control* control = Choose();
-  if (control && CanReach(*control)) m_Driver.Tap(control->KeyPressPoint());
+  ReadAndPress(m_Driver, kReadingSeconds, [this] { return Choose(); });
 }
 
 bool SteadyPlayer::ShouldFight() const {

@@ -10,6 +10,7 @@
 #include "battle/progression/const.h"
 #include "battle/progression/player_servers.h"
 #include "battle/progression/round_save_data.h"
+#include "battle/progression/save_texts.h"
 #include "engine/host/prefs.h"
 #include "engine/scene_test.h"
 #include "engine/temp_folder.h"
@@ -18,26 +19,9 @@ namespace ringfall {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kProfile =
-    R"({"CoinNum":250,"PlayerAtrbIntensify":{"MaxHP":[3,7,10],"MoveSpeed":[4,7,10],)"
-    R"("BallingTims":[4,7,10],"WpDmg":[4,6,10],"WpFireRate":[4,7,10],"WpFireRange":[4,7,10]},)"
-    R"("Record":{"RoundNum":9,"PlayerLv":8,"Exp":5000,"Time":0,"SkillPs":2},)"
-    R"("SoundVolume":1,"MusicVolume":0.8,"GuideStep":15})";
-
-const std::string kRun =
-    R"({"GameRound":8,"PData":{"name":"","hideFlags":0,"Exp":4,"AllExp":54,"Level":2,)"
-    R"("SkillPoints":1,"PlayerHP":7.5,"PlayerAtrbLv":[{"Type":0,"Lv":1,"Value":12},)"
-    R"({"Type":3,"Lv":0,"Value":2},{"Type":4,"Lv":0,"Value":0.5},{"Type":6,"Lv":0,"Value":4},)"
-    R"({"Type":5,"Lv":0,"Value":4.5},{"Type":1,"Lv":0,"Value":6.3}],"mStr_ExtraUpgrads":)"
-    R"({"AutoGetExp":false,"ShootAPBlt":true,"ExtraExpEns":false,"HigherChanceHeal":false,)"
-    R"("HitableEnBlt":false,"HitEnBlt":false,"CrouchSSpeedUp":false},"ExpLv":5}})";
+using namespace SaveTexts;
 
 constexpr uid_t kNobody = 65534;
-
-std::string With(std::string text, std::string_view from, std::string_view to) {
-  return text.replace(text.find(from), from.size(), to);
-}
 
 std::string ReadFile(const fs::path& path, size_t limit = 1 << 20) {
   std::ifstream stream(path, std::ios::binary);
@@ -120,10 +104,10 @@ std::vector<Case> TextCases() {
            {R"("WpDmg":[4,6,10],)", ""},
            {R"("RoundNum":9)", R"("RoundNum":-1)"},
            {R"("SkillPs":2)", R"("SkillPs":2147483647)"},
-           {R"("Exp":5000)", R"("Exp":-5)"},
-           {R"("Exp":5000)", R"("Exp":9000000000000000000)"},
+           {R"("Exp":500000000)", R"("Exp":-5)"},
+           {R"("Exp":500000000)", R"("Exp":9000000000000000000)"},
            {R"(,"Time":0)", ""},
-           {R"("Record":{"RoundNum":9,"PlayerLv":8,"Exp":5000,"Time":0,"SkillPs":2})",
+           {R"("Record":{"RoundNum":9,"PlayerLv":8,"Exp":500000000,"Time":0,"SkillPs":2})",
             R"("Record":[])"},
            {R"("Record")", R"("Rec0rd")"},
            {R"("PlayerAtrbIntensify")", R"("PlayerAtrbIntensifY")"},
@@ -138,10 +122,10 @@ std::vector<Case> TextCases() {
     run("junk " + junk.substr(0, 12), junk);
   }
   for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-           {R"("GameRound":8)", R"("GameRound":-1)"},
-           {R"("GameRound":8)", R"("GameRound":2147483647)"},
-           {R"("GameRound":8)", R"("GameRound":"8")"},
-           {R"("GameRound":8,)", ""},
+           {R"("GameRound":3)", R"("GameRound":-1)"},
+           {R"("GameRound":3)", R"("GameRound":2147483647)"},
+           {R"("GameRound":3)", R"("GameRound":"3")"},
+           {R"("GameRound":3,)", ""},
            {R"("SkillPoints":1)", R"("SkillPoints":10000)"},
            {R"("Level":2)", R"("Level":-2)"},
            {R"("AllExp":54)", R"("AllExp":2000000000)"},
@@ -258,7 +242,7 @@ class DamagedFiles : public SceneTest {
     EXPECT_EQ(profile.Data.GuideStep, Const::GuideP3Step);
     if (isProfile) {
       EXPECT_EQ(profile.Data.CoinNum, c.coins);
-      EXPECT_EQ(run.value().GameRound, 8);
+      EXPECT_EQ(run.value().GameRound, 3);
     } else {
       EXPECT_EQ(profile.Data.CoinNum, 250);
       EXPECT_FALSE(run);
