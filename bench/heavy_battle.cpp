@@ -45,21 +45,16 @@ constexpr int kItemSizes = 3;
 
 GameMgr& Game() { return *GameMgr::Instance(); }
 
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
 bool IsShot(std::string_view name) {
   return name == "Bullet" || name == "EnemyBlt" || name == "EnemyGBlt";
 }
 
-bool IsItem(std::string_view name) { return EndsWith(name, "ExpItem") || name == "Healitem"; }
+bool IsItem(std::string_view name) { return name.ends_with("ExpItem") || name == "Healitem"; }
 
 }  // namespace
 
 HeavyBattle::Turnover HeavyBattle::Turnover::operator-(const Turnover& earlier) const {
-  return {.frames = frames - earlier.frames,
-          .objectFrames = objectFrames - earlier.objectFrames,
+  return {.objectFrames = objectFrames - earlier.objectFrames,
           .kills = kills - earlier.kills,
           .deaths = deaths - earlier.deaths,
           .shots = shots - earlier.shots,
@@ -103,7 +98,6 @@ void HeavyBattle::RunFrame() {
   CountArrivals();
   m_Driver.RunFrames(1);
   ++m_Frames;
-  ++m_Total.frames;
   const Counts alive = Alive();
   const size_t objects = alive.enemies + alive.bullets + alive.items;
   m_Total.objectFrames += objects;
@@ -133,7 +127,7 @@ void HeavyBattle::CountArrivals() {
     const std::string_view name = node->Name();
     m_Total.shots += IsShot(name);
     m_Total.drops += IsItem(name);
-    m_Total.effects += EndsWith(name, "Eff");
+    m_Total.effects += name.ends_with("Eff");
   }
 }
 

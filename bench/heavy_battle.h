@@ -30,7 +30,7 @@ class HeavyBattle {
   // killed left; effects are the blasts and flashes. An object frame is one object alive at the end
   // of one frame.
   struct Turnover {
-    int64_t frames = 0, objectFrames = 0;
+    int64_t objectFrames = 0;
     int64_t kills = 0, deaths = 0, shots = 0, drops = 0, effects = 0;
 
     Turnover operator-(const Turnover& earlier) const;

@@ -5,6 +5,8 @@ set -euo pipefail
 game=$(realpath "${1:?usage: $0 GAME}")
 scratch=$(mktemp -d)
 log=$scratch/log
+# The X server keeps a log of its own, so that it never writes into the game's.
+server_log=$scratch/server.log
 trap 'jobs -p | xargs -r kill 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
@@ -13,6 +15,7 @@ export XDG_DATA_HOME=$scratch/data
 fail() {
   echo "FAILED: $1" >&2
   cat "$log" >&2
+  [ ! -s "$server_log" ] || { echo "X server:" >&2; cat "$server_log" >&2; }
   exit 1
 }
 
@@ -33,7 +36,7 @@ start_display() {
   [ -z "${server:-}" ] || { kill "$server"; wait "$server" 2>/dev/null || true; }
   rm -f display
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>"$log" &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>display 2>>"$server_log" &
   server=$!
   read -r -t 30 number <display || fail "the X server did not start"
   export DISPLAY=:$number

@@ -16,6 +16,19 @@ inline std::string LineBreakFault(const TextLayout& layout) {
   constexpr std::u32string_view kOpening = U"（《「『【〈〔［｛“‘([{";
   const auto isIdeograph = [](char32_t c) { return c >= 0x3400 && c <= 0x9FFF; };
   const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+  // The line's only word is one Chinese character, with or without punctuation.
+  const auto isLoneIdeograph = [&](std::u32string_view line) {
+    int ideographs = 0;
+    for (const char32_t c : line) {
+      if (isIdeograph(c)) {
+        ++ideographs;
+      } else if (c != U' ' && kClosing.find(c) == kClosing.npos &&
+                 kOpening.find(c) == kOpening.npos) {
+        return false;
+      }
+    }
+    return ideographs == 1;
+  };
   const auto& lines = layout.lines;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::u32string& line = lines[i].characters;
@@ -29,7 +42,7 @@ inline std::string LineBreakFault(const TextLayout& layout) {
     if (wraps && kOpening.find(line.back()) != kOpening.npos) {
       return shown + " ends with opening punctuation";
     }
-    if ((wrapped || wraps) && TextLayout::IsLoneIdeograph(line)) {
+    if ((wrapped || wraps) && isLoneIdeograph(line)) {
       return shown + " holds one Chinese character alone";
     }
     if (wraps) {

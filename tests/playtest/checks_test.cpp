@@ -69,7 +69,7 @@ TEST_F(PlaytestChecks, NoticeBrokenInvariants) {
   Prefs::Write(Const::PlayerSaveData, R"({"CoinNum":4})");
   EXPECT_TRUE(saves.Check());
 
-  PlayerServers::Init().AddCoin(-6);
+  PlayerServers::Init().Data.CoinNum = -2;  // which no purchase or reward can make
   EXPECT_TRUE(CheckRules());
 
   ArenaCheck arena;

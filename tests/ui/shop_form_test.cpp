@@ -110,9 +110,9 @@ TEST_F(ShopFormTest, TakesNoInputDuringTheEffectNotEvenFromAFingerDownBefore) {
 
 // The coins were tested when the player said yes, and nothing in the game spends them during the
 // effect; so at its end the step is bought at its price without a second look. Only a direct
-// change of the coins can show that.
+// change of the coins can show that. They never go below nothing, which no profile may hold.
 TEST_F(ShopFormTest, AConfirmedPurchaseIsPaidAtTheEffectsEndWithoutASecondTest) {
-  for (const auto& [coinsThen, coinsAfter] : {std::pair{30, 20}, {9, -1}}) {
+  for (const auto& [coinsThen, coinsAfter] : {std::pair{30, 20}, {9, 0}}) {
     SCOPED_TRACE(coinsThen);
     EnterWithCoins(10);
     Press(Panel().m_GetBetterBtn);

@@ -63,8 +63,7 @@ Control* ScriptedPlayer::Choose() {
   }
   if (UIMgr::PauseForm->IsOpen()) return UIMgr::PauseForm->m_ResumeBtn.Get();
   if (const GameOverForm& form = *UIMgr::GameOverForm; form.IsOpen()) {
-    const PlayerData& run = Game().GetCurPlayerData();
-    Hold("game-over", fmt::format(", reward {}", Game().RoundNum() + run.SkillPoints + run.Level));
+    Hold("game-over", fmt::format(", reward {}", form.Reward()));
     if (m_Holding) return nullptr;
     return (form.m_BackBtn->IsRunning() ? form.m_BackBtn : form.m_HomeBtn).Get();
   }

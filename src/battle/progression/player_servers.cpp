@@ -148,10 +148,10 @@ void PlayerServers::SaveChanges() const {
 
 void PlayerServers::AddCoin(int coin) { SetCoin(CoinsWith(coin)); }
 
+// Within what a stored profile may hold, so that what is saved is also read back.
 int PlayerServers::CoinsWith(int coin) const {
-  using Limits = std::numeric_limits<int>;
   const int64_t sum = int64_t{Data.CoinNum} + coin;
-  return static_cast<int>(std::clamp<int64_t>(sum, Limits::min(), SaveLimits::kCoins));
+  return static_cast<int>(std::clamp<int64_t>(sum, 0, SaveLimits::kCoins));
 }
 
 void PlayerServers::SetCoin(int coin) {

@@ -52,6 +52,20 @@ bool IsMark(char32_t c) {
   return kNeverFirst.find(c) != kNeverFirst.npos || kNeverLast.find(c) != kNeverLast.npos;
 }
 
+// Whether the line's only word is one Chinese character, with or without punctuation. Where a
+// paragraph wraps, no line is left like that.
+bool IsLoneIdeograph(std::u32string_view line) {
+  int ideographs = 0;
+  for (const char32_t c : line) {
+    if (IsIdeograph(c)) {
+      ++ideographs;
+    } else if (c != U' ' && !IsMark(c)) {
+      return false;
+    }
+  }
+  return ideographs == 1;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
   return (before >= kFirstChinese || after >= kFirstChinese) &&
          kNeverLast.find(before) == kNeverLast.npos && kNeverFirst.find(after) == kNeverFirst.npos;
@@ -149,7 +163,7 @@ Lines BreakParagraph(const Paragraph& words, float blankWidth, float maxWidth,
 // For the lines of one paragraph.
 bool HasLoneIdeograph(const Lines& lines) {
   return lines.size() > 1 && std::ranges::any_of(lines, [](const TextLayout::Line& line) {
-           return TextLayout::IsLoneIdeograph(line.characters);
+           return IsLoneIdeograph(line.characters);
          });
 }
 
@@ -206,18 +220,6 @@ Lines BreakLines(const std::vector<Paragraph>& paragraphs, float blankWidth, flo
 }
 
 }  // namespace
-
-bool TextLayout::IsLoneIdeograph(std::u32string_view line) {
-  int ideographs = 0;
-  for (const char32_t c : line) {
-    if (IsIdeograph(c)) {
-      ++ideographs;
-    } else if (c != U' ' && !IsMark(c)) {
-      return false;
-    }
-  }
-  return ideographs == 1;
-}
 
 TextLayout TextLayout::Fit(std::string_view text, Font::Weight weight, float size, Vec2 box,
                            bool wrap) {

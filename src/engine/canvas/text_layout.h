@@ -21,10 +21,6 @@ struct TextLayout {
     bool continues = false;
   };
 
-  // Whether the line's only word is one Chinese character, with or without punctuation. Where a
-  // paragraph wraps, no line is left like that.
-  static bool IsLoneIdeograph(std::u32string_view line);
-
   // Starts at `size` and shrinks as far as needed. A side of the box that is 0 sets no limit.
   static TextLayout Fit(std::string_view text, Font::Weight weight, float size, Vec2 box,
                         bool wrap);

@@ -5,8 +5,6 @@ namespace engine {
 // A rectangle of the desktop, in its units.
 struct DesktopRect {
   int x = 0, y = 0, width = 0, height = 0;
-
-  bool operator==(const DesktopRect&) const = default;
 };
 
 // Where a window first opens on a display whose usable area (the desktop less its panels) is

@@ -108,7 +108,7 @@ void GameOverForm::OnAnimEvent(const std::string& e) {
 }
 
 void GameOverForm::SetCoinTxt() {
-  coin = round + skps + lv;
+  coin = Reward();
   NumbersDOText(*m_CoinNumTxt, coin, kCountSeconds);
   m_AdBtnTxt->SetText(GetStr("GetXTwoKEY", coin * kAdvertFactor));
 }
@@ -138,7 +138,7 @@ void GameOverForm::Back() {
 }
 
 void GameOverForm::PayOnQuit() {
-  if (IsOpen()) Pay(round + skps + lv);
+  if (IsOpen()) Pay(Reward());
 }
 
 void GameOverForm::PayAndLeave(bool seeAD) {

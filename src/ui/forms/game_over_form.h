@@ -49,6 +49,8 @@ class GameOverForm : public BaseForm {
   void Back();
   // The reward, once, if the player has not left yet.
   void PayOnQuit();
+  // The coins that the game earned: its one-based round, unspent skill points and level.
+  int Reward() const { return round + skps + lv; }
 
  private:
   void PayAndLeave(bool seeAD);

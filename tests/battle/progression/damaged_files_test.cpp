@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
 #include <functional>
-#include <iostream>
 
 #include "battle/progression/const.h"
 #include "battle/progression/player_servers.h"
@@ -206,8 +206,7 @@ class DamagedFiles : public SceneTest {
     fs::remove(path);
     c.place(path);
     if (!fs::exists(fs::symlink_status(path))) {
-      std::cerr << "skipped the case \"" << c.label
-                << "\": the file system cannot be mounted here\n";
+      unmade.push_back(c.label);  // the file system cannot be mounted here
       return;
     }
     const std::string before = Describe(path);
@@ -271,6 +270,8 @@ class DamagedFiles : public SceneTest {
   PlayerServers& profile = PlayerServers::Init();
   engine::TempFolder temp;
   const fs::path outside = temp.Path("outside.json");
+  // The cases that this machine cannot make.
+  std::vector<std::string> unmade;
 };
 
 TEST_F(DamagedFiles, EachIsKeptReportedAndSalvaged) {
@@ -279,6 +280,9 @@ TEST_F(DamagedFiles, EachIsKeptReportedAndSalvaged) {
   std::ranges::move(HostileCases(outside), std::back_inserter(cases));
   for (size_t number = 0; number < cases.size(); ++number) Check(cases[number], number);
   RecordProperty("cases", std::to_string(cases.size()));
+  if (!unmade.empty()) {
+    GTEST_SKIP() << "could not make " << fmt::format("{}", fmt::join(unmade, ", "));
+  }
 }
 
 }  // namespace

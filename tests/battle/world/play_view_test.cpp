@@ -64,16 +64,25 @@ TEST_F(PlayViewTest, TheHomeViewIsTheUsualOneAndTheWayThereIsSmooth) {
   EXPECT_EQ(Camera::Main().fieldOfView, PlayView::kNarrowestLens);
 }
 
-// Pictures of a turret at either end and in the middle, with the player far from it.
-TEST_F(PlayViewTest, ShotsOfTurretsAtTheEndsAndInTheMiddle) {
+// Real turrets at either end and in the middle, with the player far from them, settle where they
+// are seen whole and below the interface. With RINGFALL_SHOTS set, each is also pictured.
+TEST_F(PlayViewTest, TurretsAtTheEndsAndInTheMiddleAreSeen) {
   const char* kPlaces[] = {"left", "centre", "right"};
   for (const Vec2 screen : {kScreens[0], kScreens[1]}) {
     SetScreenSize(screen);
     for (int i = 0; i < 3; ++i) {
       const float x = kSpawnXs[i];
       Hold({x < 0 ? 12.f : -12.f, kPlayerY});
-      Spawn(i == 1 ? "EnemyTriGrn" : "EnemySpin", {x, 10});
+      const Handle<EnemyObj> turret = Spawn(i == 1 ? "EnemyTriGrn" : "EnemySpin", {x, 10});
       RunSeconds(2);
+      ASSERT_TRUE(turret);
+      const Vec3 at = turret->GetNode().Position();
+      const Camera& camera = Camera::Main();
+      const Vec2 low = camera.WorldToScreen(at - Vec3(kTurretRadius, kTurretRadius));
+      const Vec2 high = camera.WorldToScreen(at + Vec3(kTurretRadius, kTurretRadius));
+      EXPECT_TRUE(low.x >= 0 && high.x <= screen.x) << kPlaces[i] << " at " << at.x;
+      EXPECT_TRUE(low.y >= 0 && high.y <= screen.y * (1 - PlayView::kTopShare))
+          << kPlaces[i] << " at " << at.y;
       Shot(fmt::format("turret_{}_{}x{}", kPlaces[i], screen.x, screen.y));
       Game().ClearEnemyObj();
     }
