@@ -1,4 +1,5 @@
 #include "engine/host/prefs.h"
+#include "engine/as_nobody.h"
 
 #include <fmt/format.h>
 #include <sys/mount.h>
@@ -138,12 +139,11 @@ TEST_F(PrefsTest, AReadOnlyFolderLeavesTheOldText) {
   Prefs::Write("Save", "old");
   const fs::perms writable = fs::status(Prefs::Folder()).permissions();
   fs::permissions(Prefs::Folder(), fs::perms::owner_read | fs::perms::owner_exec);
-  // Permissions do not bind root.
-  const uid_t user = geteuid();
-  constexpr uid_t kNobody = 65534;
-  if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "cannot give up being root";
-  EXPECT_FALSE(Prefs::Write("Save", "new"));
-  ASSERT_EQ(seteuid(user), 0);
+  {
+    const AsNobody nobody;
+    if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
+    EXPECT_FALSE(Prefs::Write("Save", "new"));
+  }
   fs::permissions(Prefs::Folder(), writable);
 
   EXPECT_EQ(log.TakeErrors().size(), 1u);
@@ -352,27 +352,6 @@ TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
   EXPECT_FALSE(Prefs::Write("Broken", "{}"));
   EXPECT_EQ(Prefs::Read("Broken"), "{broken");
 }
-
-// Root reads whatever the permissions say, so the test gives that up while it reads.
-class AsNobody {
- public:
-  AsNobody() : m_User(geteuid()) {
-    // The group first: root's group would still open the folders to it.
-    m_Dropped = m_User != 0 || (setegid(kNobody) == 0 && seteuid(kNobody) == 0);
-  }
-  ~AsNobody() {
-    if (m_User == 0) {
-      EXPECT_EQ(seteuid(0), 0);
-      EXPECT_EQ(setegid(0), 0);
-    }
-  }
-  bool Dropped() const { return m_Dropped; }
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  uid_t m_User;
-  bool m_Dropped;
-};
 
 TEST_F(PrefsTest, AFileThatMayNotBeReadIsLeftAlone) {
   ASSERT_TRUE(Prefs::Write("Save", "{\"CoinNum\":1234}"));

@@ -6,7 +6,6 @@
 #include "content/ui/hud.h"
 #include "engine/input/touch_controls.h"
 #include "engine/render/camera.h"
-#include "engine/time/clock.h"
 #include "ui/widgets/button_feedback.h"
 
 namespace ringfall {
@@ -94,18 +93,16 @@ class GivesWayToTheRobot : public Component {
   std::vector<Pad> pads;
 
   void OnLateFrame() override {
-    constexpr float kFaded = 0.3f, kSpeed = 6, kRobotReach = 0.9f;
+    constexpr float kFaded = 0.3f, kRobotReach = 0.9f;
     const Camera& camera = Camera::Main();
     const Vec3 robot = GameMgr::Instance()->CurPlayerObj().GetNode().DrawnPosition();
     const Vec2 middle = camera.WorldToScreen(robot);
     const float reach = Distance(camera.WorldToScreen(robot + Vec3{kRobotReach, 0, 0}), middle);
-    const float step = kSpeed * Clock::RealDelta();
     for (const Pad& pad : pads) {
       if (!pad.rect) continue;
       const float radius = pad.radius * Canvas::PixelsPerUnit();
       const bool behind = Distance(pad.rect->ScreenCenter(), middle) < radius + reach;
-      float& opacity = pad.rect->GetNode().opacity;
-      opacity = std::clamp(behind ? opacity - step : opacity + step, kFaded, 1.f);
+      GiveWay(pad.rect->GetNode(), behind, kFaded);
     }
   }
 };

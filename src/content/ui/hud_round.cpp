@@ -8,7 +8,6 @@
 #include "engine/canvas/text_layout.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/time/clock.h"
 
 namespace ringfall {
 namespace {
@@ -155,14 +154,12 @@ class GivesWayToTheBoss : public Component {
   std::vector<Handle<UiRect>> bars;
 
   void OnLateFrame() override {
-    constexpr float kFaded = 0.25f, kSpeed = 6;
+    constexpr float kFaded = 0.25f;
     const bool behind = std::ranges::any_of(GameMgr::Instance()->AllEnemy, [this](const auto& en) {
       const auto* boss = en ? dynamic_cast<const EnemyBossObj*>(&*en) : nullptr;
       return boss && IsBehind(*boss);
     });
-    float& opacity = GetNode().opacity;
-    const float step = kSpeed * Clock::RealDelta();
-    opacity = std::clamp(behind ? opacity - step : opacity + step, kFaded, 1.f);
+    GiveWay(GetNode(), behind, kFaded);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/time/clock.h"
 #include "ui/widgets/button_feedback.h"
 #include "ui/widgets/localized_text.h"
 #include "ui/widgets/text_outline.h"
@@ -157,6 +158,12 @@ ClipPlayer& AddPopIn(Node& form, Node& body) {
       .Fade(form, {{0, 0}, {kSeconds * 0.6f, 1, Ease::OutQuad}})
       .Scale(body, {{0, 0.9f}, {kSeconds, 1, Ease::OutBack}});
   return player;
+}
+
+void GiveWay(Node& piece, bool behind, float faded) {
+  constexpr float kSpeed = 6;  // of opacity, each second
+  const float step = kSpeed * Clock::RealDelta();
+  piece.opacity = std::clamp(behind ? piece.opacity - step : piece.opacity + step, faded, 1.f);
 }
 
 }  // namespace ringfall

@@ -73,4 +73,8 @@ Image& AddRedDot(Node& parent, std::string name, Vec2 position, Vec2 anchor = An
 // Each time `form` is shown it fades in and `body` pops up, in real time.
 ClipPlayer& AddPopIn(Node& form, Node& body);
 
+// For a frame step: fades a piece of the interface toward `faded` while what it would hide is
+// behind it, and back again once it is not.
+void GiveWay(Node& piece, bool behind, float faded);
+
 }  // namespace ringfall

@@ -258,15 +258,21 @@ std::optional<Descriptor> OpenStored(const std::string& path, std::string& why) 
   }
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-  std::string why;
+// The whole text at `path`; or nothing, and `why`.
+std::optional<std::string> ReadStored(const std::string& path, std::string& why) {
   std::optional<Descriptor> file = OpenStored(path, why);
   if (!file) return std::nullopt;
   try {
     return file->Read(kLongestText);
-  } catch (const std::system_error&) {
+  } catch (const std::system_error& error) {
+    why = fmt::format("could not read {}: {}", path, error.code().message());
     return std::nullopt;
   }
+}
+
+std::optional<std::string> ReadWhole(const std::string& path) {
+  std::string why;
+  return ReadStored(path, why);
 }
 
 // The kept copy that already holds the same text as the file at `path`, if any.
@@ -359,13 +365,7 @@ std::optional<std::string> Prefs::Read(std::string_view key) {
   const std::string path = PathOf(key);
   if (InMemory()) return TheStore().memory.at(path);
   std::string why;
-  if (std::optional<Descriptor> file = OpenStored(path, why)) {
-    try {
-      return file->Read(kLongestText);
-    } catch (const std::system_error& error) {
-      why = fmt::format("could not read {}: {}", path, error.code().message());
-    }
-  }
+  if (std::optional<std::string> text = ReadStored(path, why)) return text;
   Freeze(path, why);
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "battle/progression/player_servers.h"
 #include "battle/progression/round_save_data.h"
 #include "battle/progression/save_texts.h"
+#include "engine/as_nobody.h"
 #include "engine/host/prefs.h"
 #include "engine/scene_test.h"
 #include "engine/temp_folder.h"
@@ -20,8 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace SaveTexts;
-
-constexpr uid_t kNobody = 65534;
 
 std::string ReadFile(const fs::path& path, size_t limit = 1 << 20) {
   std::ifstream stream(path, std::ios::binary);
@@ -210,23 +209,20 @@ class DamagedFiles : public SceneTest {
       return;
     }
     const std::string before = Describe(path);
-    const uid_t user = geteuid();
-    if (c.asNobody && user == 0) {
+    std::optional<engine::AsNobody> nobody;
+    if (c.asNobody) {
       fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
       fs::permissions(folder, fs::perms::all);
       fs::permissions(other, fs::perms::others_read, fs::perm_options::add);
-      // The group first: root's group would still open the folders to it.
-      if (setegid(kNobody) != 0 || seteuid(kNobody) != 0) {
-        GTEST_SKIP() << "cannot give up being root";
+      if (!nobody.emplace().Dropped()) {
+        unmade.push_back(c.label);  // root cannot give itself up here
+        return;
       }
     }
 
     profile.InitPlayerData();
     const std::optional<RoundSaveData> run = ReadRunSave();
-    if (c.asNobody && user == 0) {
-      ASSERT_EQ(seteuid(0), 0);
-      ASSERT_EQ(setegid(0), 0);
-    }
+    nobody.reset();
 
     // Reported as what it is.
     const std::vector<std::string> errors = log.TakeErrors();
