@@ -49,7 +49,7 @@ std::vector<std::string> Arguments(const Journey& journey, const TempFolder& fol
 }
 
 // The screens that come after a game has been lost, on which it must not be continued.
-const std::string kResults[] = {"game-over", "reward", "payment"};
+const std::string kResults[] = {"lost", "game-over", "reward", "payment"};
 
 // The screens that the run came to, the tutorial's only by its first step and the lesson in the
 // shop. The first screen of a run is where a kill ends its start-up.

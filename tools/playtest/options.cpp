@@ -57,6 +57,8 @@ Options Options::Parse(std::span<const std::string> arguments) {
       options.killAfterSave = ReadNumber(name, value, 1, kMany);
     } else if (name == "--kill-on") {
       options.killOn = value;
+    } else if (name == "--freeze-on") {
+      options.freezeOn = value;
     } else if (name == "--hold") {
       if (value != "settings" && value != "game-over") {
         throw std::invalid_argument("there is no holding on \"" + value + "\"");

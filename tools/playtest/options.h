@@ -26,6 +26,8 @@ struct Options {
   int killAfterSave = 0;
   // Or as soon as this screen, as ScreenName tells it, first comes up.
   std::string killOn;
+  // No frame runs after this screen first comes up: the program waits there for a signal.
+  std::string freezeOn;
   // The screen on which the scripted player waits for a quit.
   std::string holdOn;
 };
@@ -42,6 +44,9 @@ inline constexpr char kUsage[] =
                   end at once, as a crash would, right after the Nth change to the saves
   --kill-on SCREEN
                   the same as soon as the screen first comes up, as in "cards" or "reward"
+  --freeze-on SCREEN
+                  run no more frames once the screen first comes up, as in "lost" (a death
+                  with no revive left), and wait there for a signal
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
 The scripted player takes a short way, always the same, past every moment at which the game
 saves. Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.

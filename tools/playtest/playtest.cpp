@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "battle/pickups/items.h"
 #include "battle/progression/saves.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double kInspectionSeconds = 0.5;
 constexpr double kCensusSeconds = 600;
+constexpr auto kFrozenNap = std::chrono::milliseconds(5);
 
 // The run reports errors itself, and the chatter of a debug launch would bury them.
 class QuietLog : public LogHandler {
@@ -125,6 +127,7 @@ void Playtest::AfterFrame() {
   }
   m_Chronicle.AfterFrame();
   if (!m_Options.killOn.empty() && ScreenName() == m_Options.killOn) kill(getpid(), SIGKILL);
+  if (!m_Options.freezeOn.empty() && ScreenName() == m_Options.freezeOn) Freeze();
   Complain(CheckRules());
   Complain(CheckScreens());
   Complain(m_ArenaCheck.Check());
@@ -146,6 +149,13 @@ void Playtest::AfterSave(std::string_view key) {
   const bool over = results.IsAlive() && (results->IsOpen() || Robot().IsDead());
   fmt::print("save {} {}{}\n", ++m_Saves, key, over ? " at a game's end" : "");
   if (m_Saves == m_Options.killAfterSave) kill(getpid(), SIGKILL);
+}
+
+// As a program that the system stops between two frames: whatever signal comes next finds the
+// game just as it is now.
+void Playtest::Freeze() {
+  fmt::print("frozen on {}\n", m_Options.freezeOn);
+  while (!QuitRequested()) std::this_thread::sleep_for(kFrozenNap);
 }
 
 void Playtest::Inspect() {

@@ -42,6 +42,7 @@ class Playtest {
   std::unique_ptr<Player> MakePlayer();
   void AfterFrame();
   void AfterSave(std::string_view key);
+  void Freeze();
   void Inspect();
   void Complain(const Complaint& complaint);
   bool IsOver() const;

@@ -27,7 +27,10 @@ std::string FormName() {
   }
   if (UIMgr::PauseForm->IsOpen()) return "pause";
   if (UIMgr::RandomCardsForm->IsOpen()) return "cards";
-  if (UIMgr::GameForm->IsOpen()) return Robot().IsDead() ? "dying" : "arena";
+  if (UIMgr::GameForm->IsOpen()) {
+    if (!Robot().IsDead()) return "arena";
+    return Game().ReviveTime > 0 ? "dying" : "lost";
+  }
   return UIMgr::HomeForm->IsOpen() ? "home" : "payment";
 }
 

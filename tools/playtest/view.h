@@ -25,7 +25,8 @@ EnemyBossObj* Boss();
 Control& Stick();
 Vec2 JumpButtonCenter();
 
-// The topmost screen, as in "home", "cards", "tutorial-3" or "shop-question".
+// The topmost screen, as in "home", "cards", "tutorial-3" or "shop-question". "dying" is a death
+// with a revive left, and "lost" one without, until the results come up.
 std::string ScreenName();
 std::string ObjectiveName();
 

@@ -86,6 +86,10 @@ void PlayerCtrl::Heal(float hp) {
 
 Task PlayerCtrl::OnDead() {
   m_IsDead = true;
+  GameMgr& game = *GameMgr::Instance();
+  // With no revive left the game ends with the death itself, not once the robot has vanished.
+  const bool lost = game.ReviveTime <= 0;
+  if (lost) game.LoseGame();
   m_CanMove = m_IsPreJump = false;
   m_HUD->SetHUDAct(false);
   SetAnim(Const::Anim::Balling, false);
@@ -99,8 +103,8 @@ Task PlayerCtrl::OnDead() {
   DestroyLaser();
   StopEns = false;
   SoundMgr::Instance()->PlaySound("PLAYERDIE");
-  if (GameMgr::Instance()->ReviveTime <= 0) {
-    GameMgr::Instance()->GameOver();
+  if (lost) {
+    game.GameOver();
     co_return;
   }
 

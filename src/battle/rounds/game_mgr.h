@@ -119,11 +119,15 @@ class GameMgr : public SceneSingleton<GameMgr> {
   void OnPauseResumeGame();
   void OnPauseBackHome();
   void BackHome();
+  // The player has died with no revive left: from this moment on the game cannot be continued.
+  // GameOver follows once the robot has vanished.
+  void LoseGame();
   Task GameOver();
   PlayerRecord GetOverRecord() const;
   void OnPlayerRevive();
-  // A quit by the player or the system: the results on screen are paid, and whatever the profile
-  // holds only in memory, such as the volumes, is saved.
+  // A quit by the player or the system: the results on screen, or those of a game lost just
+  // before they came up, are paid, and whatever the profile holds only in memory, such as the
+  // volumes, is saved.
   void OnApplicationQuit() override;
 
   // --- Camera (game_mgr_camera.cpp) ---
@@ -263,6 +267,8 @@ class GameMgr : public SceneSingleton<GameMgr> {
 
   int m_RoundNum = 0;
   bool m_IsRoundOver = false;
+  // From LoseGame to its GameOver.
+  bool m_Lost = false;
   // Ends the round's intro and its closing text when the game ends under them.
   CancelSource m_RoundCtk;
   Routine RoundSpownEns;

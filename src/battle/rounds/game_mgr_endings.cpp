@@ -67,11 +67,19 @@ void GameMgr::BackHome() {
   SoundMgr::Instance()->SetBGMState(SoundMgr::BGMType::None);
 }
 
+void GameMgr::LoseGame() {
+  // At the death itself, not two frames later with the rest of the end: a run that has ended must
+  // never be continued, even after a crash or a quit before its results, or it would be played and
+  // paid a second time.
+  NewSaveData();
+  m_Lost = true;
+}
+
 Task GameMgr::GameOver() {
+  m_Lost = false;
   Clock::SetTimeScale(1);
   UIMgr::GameForm->Close();
-  // Before anything else reaches the disk: a run that has ended must never be continued, even
-  // after a crash on the results, or it would be played and paid a second time.
+  // First of all, as in LoseGame: a refused revive comes straight here.
   NewSaveData();
   PlayerRecord record = GetOverRecord();
   PlayerServers& profile = PlayerServers::Init();
@@ -95,6 +103,9 @@ Task GameMgr::GameOver() {
 }
 
 void GameMgr::OnApplicationQuit() {
+  // A game lost in the frames before its results would have been paid on them: the same end,
+  // brought forward, keeps its bests and pays it, once.
+  if (m_Lost) GameOver();
   UIMgr::GameOverForm->PayOnQuit();
   PlayerServers::Init().SaveChanges();
 }

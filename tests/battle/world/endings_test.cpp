@@ -127,6 +127,32 @@ TEST_F(EndingsTest, TheRunIsSavedAsTheNextRoundBeginsWithTheHitPointsAfterTheCar
   EXPECT_FALSE(Player().PGRData().GetExtraUpGrade(UpgradeType::ShootAPBlt));
 }
 
+TEST_F(EndingsTest, FromTheLastDeathOnTheGameCannotBeContinuedAndAQuitSettlesItOnce) {
+  constexpr int kLevel = 4, kPoints = 2;
+  // A quit on the frame of the death, or on the next, both before the results come up.
+  for (const int frames : {0, 1}) {
+    SCOPED_TRACE(frames);
+    StartAtRound(kKill);
+    ASSERT_TRUE(ReadRunSave());
+    Game().GetCurPlayerData().Level = kLevel;
+    Game().GetCurPlayerData().SkillPoints = kPoints;
+    Game().ReviveTime = 0;
+    RunUntil([] { return !Player().IsInvincible(); }, 2);
+    const int coins = PlayerServers::Init().Data.CoinNum;
+    Player().TakeDmg(999, 0);
+    EXPECT_FALSE(ReadRunSave()) << "the lost game can still be continued";
+    RunFrames(frames);
+    ASSERT_FALSE(IsOpen(UIMgr::GameOverForm));
+
+    Launch();
+    EXPECT_FALSE(Game().HasSaveData());
+    const PlayerSaveData& profile = PlayerServers::Init().Data;
+    EXPECT_EQ(profile.CoinNum, coins + kKill + kLevel + kPoints);
+    EXPECT_EQ(profile.Record.RoundNum, kKill);
+    EXPECT_EQ(profile.Record.PlayerLv, kLevel);
+  }
+}
+
 TEST_F(EndingsTest, TheBossHintEndsWithTheGame) {
   StartAtRound(kBoss);
   GoHome();

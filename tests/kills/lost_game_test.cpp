@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include "kills/playtest_process.h"
+#include "kills/saves_on_disk.h"
+#include "kills/seeds.h"
+
+// The real game, in a process of its own, stopped in the frames between a death with no revive
+// left and the results that follow it, ended there by a kill or by a request to quit, and then
+// started again on what it left.
+namespace ringfall {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::TempFolder;
+
+constexpr auto kPatience = 120s;
+
+// A skilled player takes the revive of its game and dies again later. The program runs no frame
+// after the screen comes up, and ends there by the signal. Returns the saves as they were there.
+SavesOnDisk EndOn(const TempFolder& folder, const std::string& screen, int signal) {
+  PlaytestProcess game({"--player", "skilled", "--seed", "1", "--games", "1", "--data-dir",
+                        folder.Path(), "--freeze-on", screen});
+  EXPECT_TRUE(game.AwaitOutput("frozen on " + screen, kPatience)) << game.Output();
+  const SavesOnDisk there = SavesOnDisk::Read(folder.Path());
+  game.Signal(signal);
+  const int status = game.Finish(kPatience);
+  EXPECT_TRUE(signal == SIGKILL ? EndedBy(status, SIGKILL) : ExitedCleanly(status))
+      << game.Output();
+  return there;
+}
+
+// Starts the game again on the folder and quits it in the settings. Returns what it found.
+std::string Restart(const TempFolder& folder) {
+  PlaytestProcess game(
+      {"--player", "scripted", "--seed", "1", "--hold", "settings", "--data-dir", folder.Path()});
+  EXPECT_TRUE(game.AwaitOutput("holding on settings", kPatience)) << game.Output();
+  game.Signal(SIGTERM);
+  EXPECT_TRUE(ExitedCleanly(game.Finish(kPatience))) << game.Output();
+  return game.Lines("launched with ").at(0);
+}
+
+TEST(LostGame, BeforeItsResultsCanNeitherBeContinuedNorBePaidTwice) {
+  // What a quit on the results keeps: the game's bests, and its reward paid once.
+  TempFolder reference;
+  Seeds::Veteran(reference);
+  const SavesOnDisk unpaid = EndOn(reference, "game-over", SIGTERM);
+  const SavesOnDisk settled = SavesOnDisk::Read(reference.Path());
+  ASSERT_GT(settled.Coins(), unpaid.Coins());
+
+  for (const int signal : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(signal == SIGKILL ? "killed" : "asked to quit");
+    TempFolder folder;
+    Seeds::Veteran(folder);
+    const SavesOnDisk lost = EndOn(folder, "lost", signal);
+    EXPECT_TRUE(lost.run.is_null()) << "the lost game could be continued from its last death on";
+    const SavesOnDisk left = SavesOnDisk::Read(folder.Path());
+    EXPECT_EQ(left.fault, "");
+    EXPECT_TRUE(left.run.is_null());
+    // A kill leaves the saves as they were at the death; a quit settles the game as it would on
+    // its results, two frames later.
+    const SavesOnDisk& expected = signal == SIGKILL ? lost : settled;
+    EXPECT_EQ(left.Coins(), expected.Coins());
+    EXPECT_EQ(left.Best(), expected.Best());
+
+    EXPECT_EQ(Restart(folder), "launched with no run");
+    EXPECT_EQ(SavesOnDisk::Read(folder.Path()).Coins(), left.Coins());
+  }
+}
+
+}  // namespace
+}  // namespace ringfall
