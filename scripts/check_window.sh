@@ -58,9 +58,10 @@ start_game() {
     fail "no window"
 }
 
+# stop_game [SIGNAL]: asks the game to quit as the system does, by SIGTERM unless told otherwise.
 stop_game() {
-  kill -TERM $running 2>/dev/null || fail "the game did not stay up"
-  wait $running || fail "exit status $? on SIGTERM"
+  kill -"${1:-TERM}" $running 2>/dev/null || fail "the game did not stay up"
+  wait $running || fail "exit status $? on SIG${1:-TERM}"
   if grep -q '^error' "$log"; then fail "the game logged an error"; fi
 }
 
@@ -73,7 +74,9 @@ stop_game
 grep -q "No sound device" "$log" || fail "no word of the missing sound device"
 
 # The first window fits the display, whatever its size, and lies wholly on it.
-for screen in 1024x768 2400x1080; do
+# A closed terminal or a logout ends it as SIGTERM does.
+for case in "1024x768 TERM" "2400x1080 HUP"; do
+  read -r screen signal <<<"$case"
   start_display $screen
   start_game
   read -r x y width height < <(xwininfo -id "$window" |
@@ -84,7 +87,7 @@ for screen in 1024x768 2400x1080; do
     [ $((y + height)) -le "${screen#*x}" ] || fail "the window lies off the display: $placed"
   [ $((width * 10)) -ge $((${screen%x*} * 8)) ] || [ $((height * 10)) -ge $((${screen#*x} * 8)) ] ||
     fail "the window is small for the display: $placed"
-  stop_game
+  stop_game "$signal"
 done
 
 # A second copy on the same saves says why in a box of its own, and does not start.

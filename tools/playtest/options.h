@@ -42,9 +42,9 @@ inline constexpr char kUsage[] =
                   end at once, as a crash would, right after the Nth change to the saves
   --kill-on SCREEN
                   the same as soon as the screen first comes up, as in "cards" or "reward"
-  --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
+  --hold SCREEN   the scripted player stays on "settings" or "game-over" until a signal to quit
 The scripted player takes a short way, always the same, past every moment at which the game
-saves. Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
+saves. Every save is told on a line of its own. SIGTERM, SIGINT and SIGHUP quit as a player does.
 )";
 
 }  // namespace ringfall::playtest

@@ -52,10 +52,10 @@ class Application {
 // window is closed. Returns the process's exit status, having said what to do about any failure.
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load);
 
-// From then on SIGTERM and SIGINT ask the program to quit rather than end it at once, so that a
-// loop that runs frames without a window can quit as it always does, and the scene hears of it.
-// A window has its own way, which this would undo: the system's events turn these signals into a
-// close of the window, but only where nobody has caught them before.
+// From then on SIGTERM, SIGINT and SIGHUP (a closed terminal, a logout) ask the program to quit
+// rather than end it at once, so that the loop that runs frames quits as it always does, and the
+// scene hears of it. RunInWindow catches them itself, since the window's own handling would turn
+// only the first two into a close of the window.
 void CatchQuitSignals();
 // Whether one of those signals has come since CatchQuitSignals.
 bool QuitRequested();

@@ -77,6 +77,7 @@ class WindowLoop {
   // Runs and draws one frame. Returns false once the player or the system has asked to quit.
   bool Turn() {
     Wait();
+    if (QuitRequested()) return false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return false;
       Handle(event);
@@ -139,6 +140,7 @@ void RefuseSecondCopy(const ApplicationSettings& settings) {
 }  // namespace
 
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load) {
+  CatchQuitSignals();
   const AssetErrorWatch assetErrors;
   bool refused = false;
   const bool ran = Guarded([&] {
