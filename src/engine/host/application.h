@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// Texts of a string table (engine/host/locale.h), by their keys.
+struct NoticeKeys {
+  std::string table;
+  std::string title, text, button;
+};
+
 struct ApplicationSettings {
   std::string name;
   uint64_t seed = 1;
@@ -17,6 +23,9 @@ struct ApplicationSettings {
   Vec2 screenSize{1280, 720};
   // The window's icon: a picture in the assets folder.
   std::string iconFile;
+  // What a second copy on the same saves tells the player before it gives up, in the system's
+  // language. The title and the text are filled with the name ({0}) and the save folder ({1}).
+  NoticeKeys secondCopy;
 };
 
 // One run of a program: a scene with its input, storage and sound. It needs no window; time and
