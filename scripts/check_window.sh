@@ -58,9 +58,10 @@ start_game() {
     fail "no window"
 }
 
+# stop_game [SIGNAL]: asks the game to quit as the system does, by SIGTERM unless told otherwise.
 stop_game() {
-  kill -TERM $running 2>/dev/null || fail "the game did not stay up"
-  wait $running || fail "exit status $? on SIGTERM"
+  kill -"${1:-TERM}" $running 2>/dev/null || fail "the game did not stay up"
+  wait $running || fail "exit status $? on SIG${1:-TERM}"
   if grep -q '^error' "$log"; then fail "the game logged an error"; fi
 }
 
@@ -73,7 +74,9 @@ stop_game
 grep -q "No sound device" "$log" || fail "no word of the missing sound device"
 
 # The first window fits the display, whatever its size, and lies wholly on it.
-for screen in 1024x768 2400x1080; do
+# A closed terminal or a logout ends it as SIGTERM does.
+for case in "1024x768 TERM" "2400x1080 HUP"; do
+  read -r screen signal <<<"$case"
   start_display $screen
   start_game
   read -r x y width height < <(xwininfo -id "$window" |
@@ -84,27 +87,54 @@ for screen in 1024x768 2400x1080; do
     [ $((y + height)) -le "${screen#*x}" ] || fail "the window lies off the display: $placed"
   [ $((width * 10)) -ge $((${screen%x*} * 8)) ] || [ $((height * 10)) -ge $((${screen#*x} * 8)) ] ||
     fail "the window is small for the display: $placed"
-  stop_game
+  stop_game "$signal"
 done
 
-# A second copy on the same saves says why in a box of its own, and does not start.
+# table_text LANGUAGE KEY: the text under the key in that language's string table, the game's name
+# filled in.
+table_text() {
+  sed -n "s/^  \"$2\": \"\(.*\)\",\?$/\1/p" "$(dirname "$game")/assets/strings/LangsTable.$1.json" |
+    sed 's/{0}/Ringfall/g'
+}
+
+# A second copy on the same saves says why, in the system's language and in a window of its own,
+# and does not start. Its button (or Enter or Escape) ends it, and a signal to quit does so at once.
 start_display 1280x720
 start_game
-second=$scratch/second.log
-ALSOFT_DRIVERS=none timeout 60 "$game" >"$second" 2>&1 &
-other=$!
-box=
-for _ in $(seq 100); do
-  box=$(xwininfo -root -children | awk '/"Ringfall is already running"/ {print $1}')
-  [ -z "$box" ] || break
-  sleep 0.2
+# LANG and LANGUAGE as the system sets them, the language that they ask for, and the ending.
+for case in "en_GB.UTF-8 - en Return" "zh_CN.UTF-8 - zh TERM" "C zh_CN:en zh INT" \
+  "de_DE.UTF-8 fr:en en HUP" "zh_TW.UTF-8 - zh Escape"; do
+  read -r lang language table ending <<<"$case"
+  title=$(table_text "$table" AlreadyRunningTitleKEY)
+  text=$(table_text "$table" AlreadyRunningKEY | sed "s|{1}|$XDG_DATA_HOME/ringfall|")
+  [ -n "$title" ] && [ -n "$text" ] || fail "no text for the second copy in the $table table"
+  second=$scratch/second.log
+  LANG=$lang LANGUAGE=${language#-} ALSOFT_DRIVERS=none timeout 60 "$game" >"$second" 2>&1 &
+  other=$!
+  # xdotool matches no name beyond Latin-1.
+  box=
+  for _ in $(seq 150); do
+    box=$(xwininfo -root -children | awk -v name="\"$title\":" 'index($0, name) {print $1}')
+    [ -z "$box" ] || break
+    sleep 0.2
+  done
+  [ -n "$box" ] || fail "no window \"$title\" from the second copy ($case)"
+  case $ending in
+    Return | Escape) xdotool windowfocus --sync "$box" key "$ending" ;;
+    *) kill -"$ending" $other ;;
+  esac
+  for _ in $(seq 30); do
+    kill -0 $other 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 $other 2>/dev/null && fail "the second copy went on after $ending ($case)"
+  status=0
+  wait $other || status=$?
+  [ $status -eq 1 ] || fail "exit status $status from the second copy after $ending ($case)"
+  for line in "$title" "${text%%\\n*}" "${text#*\\n}"; do
+    grep -qF -- "$line" "$second" || fail "the second copy did not say \"$line\" ($case)"
+  done
 done
-[ -n "$box" ] || fail "no word that the game is already running"
-xdotool windowfocus --sync "$box" key Return
-status=0
-wait $other || status=$?
-[ $status -eq 1 ] || fail "exit status $status from the second copy"
-grep -qF "already running" "$second" || fail "the second copy did not say why it stopped"
 stop_game
 
 # last_change [N]: "pauses FRAME" or "resumes FRAME", the game's last word (or the one N before

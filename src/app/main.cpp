@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
       {.name = "Ringfall",
        .seed = std::random_device()(),
        .dataFolder = dataFolder,
-       .iconFile = "art/player/ball.svg"},
+       .iconFile = "art/player/ball.svg",
+       .secondCopy = ringfall::kSecondCopyNotice},
       [&](engine::Application& application) { ringfall::LoadGame(application, options); });
 }

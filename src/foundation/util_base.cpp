@@ -8,7 +8,6 @@
 namespace ringfall::UtilBase {
 namespace {
 
-constexpr std::string_view kStringTable = "LangsTable";
 constexpr Color kRejectedColor = kWhite.WithAlpha(0);
 // How far a random control point may stray, as a share of the way from the middle to an end.
 constexpr float kControlSpread = 0.6f;
@@ -19,7 +18,7 @@ Color ParseColor(std::string_view text) { return Color::Parse(text).value_or(kRe
 }  // namespace
 
 std::string LangUtil::GetStr(std::string_view key, const std::vector<std::string>& s) {
-  return Locale::Lookup(kStringTable, key, s);
+  return Locale::Lookup(kTable, key, s);
 }
 
 Color ColorUtil::TryParseHtmlString(std::string_view colorStr) {

@@ -26,6 +26,9 @@ inline Event<> OnLangChanged;
 
 namespace LangUtil {
 
+// The game's one string table.
+inline constexpr char kTable[] = "LangsTable";
+
 // The key's text in the selected language, with {0}, {1}, ... filled in.
 std::string GetStr(std::string_view key, const std::vector<std::string>& s);
 

@@ -87,6 +87,18 @@ class PrefsTest : public SceneTest {
                                  });
   }
 
+  // The log must give the cause, not the missing file that comes of it.
+  void ExpectNoClaim(const std::string& folder, const std::string& cause) {
+    SCOPED_TRACE(folder);
+    Prefs::UseFolder(folder);
+    log.lines.clear();
+    EXPECT_FALSE(Prefs::Has("Save"));
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"could not claim " + folder + "/saves.lock (" + cause +
+                                       "); another running copy of the game saving "
+                                       "there would not be noticed"});
+  }
+
   TempFolder temp;
 };
 
@@ -351,6 +363,30 @@ TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
   EXPECT_TRUE(Prefs::Write("Save", "new"));
   EXPECT_FALSE(Prefs::Write("Broken", "{}"));
   EXPECT_EQ(Prefs::Read("Broken"), "{broken");
+}
+
+// Whether or not the save folder is there yet.
+TEST_F(PrefsTest, OnAReadOnlyDiskTheLogSaysWhyTheFolderCannotBeClaimed) {
+  const SmallDisk disk(temp.Path("disk"));
+  if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+  fs::create_directory(temp.Path("disk/game"));
+  ASSERT_TRUE(disk.MakeReadOnly());
+  for (const char* folder : {"disk/game", "disk/new/game"}) {
+    ExpectNoClaim(temp.Path(folder), "Read-only file system");
+  }
+}
+
+TEST_F(PrefsTest, WhereNothingMayBeWrittenTheLogSaysWhyTheFolderCannotBeClaimed) {
+  fs::create_directories(temp.Path("shut/game"));
+  fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
+  for (const char* folder : {"shut", "shut/game"}) {
+    fs::permissions(temp.Path(folder), fs::perms::owner_all | fs::perms::others_exec);
+  }
+  const AsNobody nobody;
+  if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
+  for (const char* folder : {"shut/game", "shut/new/game"}) {
+    ExpectNoClaim(temp.Path(folder), "Permission denied");
+  }
 }
 
 TEST_F(PrefsTest, AFileThatMayNotBeReadIsLeftAlone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstring>
 #include <regex>
 
 #include "kills/playtest_process.h"
@@ -71,9 +72,11 @@ TEST_P(OrderlyQuit, OnTheResultsPaysOnceAndLeavesNothingToContinue) {
   EXPECT_EQ(SavesOnDisk::Read(folder.Path()).Coins(), then.Coins() + reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, OrderlyQuit, testing::Values(SIGTERM, SIGINT),
+// As the system asks: to stop, from the keyboard, and when the terminal closes or the player logs
+// out.
+INSTANTIATE_TEST_SUITE_P(Signals, OrderlyQuit, testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
-                           return info.param == SIGTERM ? "SIGTERM" : "SIGINT";
+                           return std::string("SIG") + sigabbrev_np(info.param);
                          });
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <set>
 
+#include "app/launch.h"
 #include "content/ui/card_notes.h"
 #include "engine/canvas/graphics.h"
+#include "engine/canvas/notice.h"
 #include "engine/host/assets.h"
 #include "engine/host/locale.h"
 #include "engine/line_break_rules.h"
@@ -175,6 +177,21 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
     for (const char* key : {"NuUpgradeKEY", "MaximumLevelKEY"}) Check(panel.m_SkTxt2, GetStr(key));
   }
 
+  // What a second copy shows in its window in place of the game, for as long as it lives.
+  void CheckSecondCopyNotice(const std::string& shot) {
+    const NoticeKeys& keys = kSecondCopyNotice;
+    const std::vector<std::string> filling = {"Ringfall", "/home/player/.local/share/ringfall"};
+    Node& canvas = *UIMgr::GuideForm->GetNode().Parent();
+    const Notice notice = AddNotice(canvas, GetStr(keys.title, filling), GetStr(keys.text, filling),
+                                    GetStr(keys.button));
+    for (const Handle<Text>& text : {notice.title, notice.text, notice.caption}) {
+      Check(text, text->GetText());
+    }
+    RunFrames(1);
+    Shot(shot);
+    canvas.Find("Notice").Destroy();
+  }
+
   // Keys whose text, filled or not, never reached a check.
   std::vector<std::string> Unchecked() const {
     std::vector<std::string> keys;
@@ -182,7 +199,12 @@ class TextBreaksTest : public GameTest, public testing::WithParamInterface<Scree
         Assets::ReadJson("strings/LangsTable." + Locale::Available()[Locale::Selected()] + ".json");
     for (const auto& [key, value] : table.Members()) {
       const std::string text = value.String();
-      const std::string start = text.substr(0, text.find('{'));
+      // What no filling changes: the text before its first placeholder, or else after it.
+      std::string start = text.substr(0, text.find('{'));
+      if (start.empty() && text.find('}') != std::string::npos) {
+        const size_t after = text.find('}') + 1;
+        start = text.substr(after, text.find('{', after) - after);
+      }
       const bool shown = std::ranges::any_of(m_Shown, [&](const std::string& checked) {
         const bool filled = !start.empty() && start.size() < text.size();
         return checked.find(filled ? start : text) != std::string::npos;
@@ -233,6 +255,7 @@ TEST_P(TextBreaksTest, EveryTextBreaksWellWhereItIsShown) {
     }
     CheckCaptions(*UIMgr::GuideForm->GetNode().Parent());
     CheckWrittenTexts();
+    CheckSecondCopyNotice("second_copy_" + language + "_" + std::to_string(GetParam().width));
     EXPECT_EQ(Unchecked(), std::vector<std::string>{}) << language;
   }
 }

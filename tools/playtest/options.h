@@ -47,9 +47,9 @@ inline constexpr char kUsage[] =
   --freeze-on SCREEN
                   run no more frames once the screen first comes up, as in "lost" (a death
                   with no revive left), and wait there for a signal
-  --hold SCREEN   the scripted player stays on "settings" or "game-over" until SIGTERM or SIGINT
+  --hold SCREEN   the scripted player stays on "settings" or "game-over" until a signal to quit
 The scripted player takes a short way, always the same, past every moment at which the game
-saves. Every save is told on a line of its own. SIGTERM and SIGINT quit as a player does.
+saves. Every save is told on a line of its own. SIGTERM, SIGINT and SIGHUP quit as a player does.
 )";
 
 }  // namespace ringfall::playtest

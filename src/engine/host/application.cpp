@@ -89,7 +89,7 @@ void CatchQuitSignals() {
   sigemptyset(&action.sa_mask);
   // A write in progress goes on rather than fail.
   action.sa_flags = SA_RESTART;
-  for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool QuitRequested() { return quitRequested != 0; }

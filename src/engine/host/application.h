@@ -8,6 +8,12 @@
 
 namespace engine {
 
+// Texts of a string table (engine/host/locale.h), by their keys.
+struct NoticeKeys {
+  std::string table;
+  std::string title, text, button;
+};
+
 struct ApplicationSettings {
   std::string name;
   uint64_t seed = 1;
@@ -17,6 +23,9 @@ struct ApplicationSettings {
   Vec2 screenSize{1280, 720};
   // The window's icon: a picture in the assets folder.
   std::string iconFile;
+  // What a second copy on the same saves tells the player before it gives up, in the system's
+  // language. The title and the text are filled with the name ({0}) and the save folder ({1}).
+  NoticeKeys secondCopy;
 };
 
 // One run of a program: a scene with its input, storage and sound. It needs no window; time and
@@ -52,10 +61,10 @@ class Application {
 // window is closed. Returns the process's exit status, having said what to do about any failure.
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load);
 
-// From then on SIGTERM and SIGINT ask the program to quit rather than end it at once, so that a
-// loop that runs frames without a window can quit as it always does, and the scene hears of it.
-// A window has its own way, which this would undo: the system's events turn these signals into a
-// close of the window, but only where nobody has caught them before.
+// From then on SIGTERM, SIGINT and SIGHUP (a closed terminal, a logout) ask the program to quit
+// rather than end it at once, so that the loop that runs frames quits as it always does, and the
+// scene hears of it. RunInWindow catches them itself, since the window's own handling would turn
+// only the first two into a close of the window.
 void CatchQuitSignals();
 // Whether one of those signals has come since CatchQuitSignals.
 bool QuitRequested();

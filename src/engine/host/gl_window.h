@@ -29,6 +29,9 @@ class GlWindow {
   GlWindow(Kind kind, const std::string& title);
 
   void SetIcon(const std::string& assetFile) const;
+  void SetTitle(const std::string& title) const {
+    SDL_SetWindowTitle(m_Window.get(), title.c_str());
+  }
   void Show() const { SDL_ShowWindow(m_Window.get()); }
   void Present() const { SDL_GL_SwapWindow(m_Window.get()); }
   // Takes the keyboard, unless the window already has it.

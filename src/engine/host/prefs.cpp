@@ -139,12 +139,14 @@ void RemoveStaleDrafts(const std::string& folder) {
 Store::Claim ClaimFolder() {
   Store& store = TheStore();
   if (store.claim != Store::Claim::NotYet) return store.claim;
-  std::error_code ignored;
-  fs::create_directories(store.folder, ignored);
+  std::error_code folderError;
+  fs::create_directories(store.folder, folderError);
   const std::string path = fs::path(store.folder) / kLockName;
   // Read only, since a lock needs no more, and a file open for writing would keep the disk from
   // being made read only. Never blocking, for a pipe put in its place would wait for a writer.
-  std::string why;
+  // Where the lock cannot be made, the cause is why the folder or the file could not be made:
+  // that it is then missing says nothing.
+  std::string why = folderError ? folderError.message() : "";
   for (const int flags : {O_RDONLY | O_CREAT, O_RDONLY}) {
     try {
       store.lock = Descriptor(path, flags | O_NOFOLLOW | O_NONBLOCK);
@@ -154,7 +156,7 @@ Store::Claim ClaimFolder() {
       store.lock = {};
       break;
     } catch (const std::system_error& error) {
-      why = error.code().message();
+      if (why.empty()) why = error.code().message();
     }
   }
   store.claim = Store::Claim::NoLock;

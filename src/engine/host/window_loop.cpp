@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/notice.h"
 #include "engine/core/asset_error.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
@@ -77,6 +78,7 @@ class WindowLoop {
   // Runs and draws one frame. Returns false once the player or the system has asked to quit.
   bool Turn() {
     Wait();
+    if (QuitRequested()) return false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return false;
       Handle(event);
@@ -125,20 +127,39 @@ class WindowLoop {
 };
 
 // A second copy on the same saves would silently undo the first one's progress, and a player who
-// starts it from a launcher sees no log: so it says why in a box of its own, and does not start.
-void RefuseSecondCopy(const ApplicationSettings& settings) {
-  const std::string title = fmt::format("{} is already running", settings.name);
-  const std::string text = fmt::format(
-      "Another copy of {} is open and saves into {}.\nClose it first: two copies would undo each "
-      "other's progress.",
-      settings.name, settings.dataFolder);
-  fmt::print(stderr, "{}. {}\n", title, text);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+// starts it from a launcher sees no log: so it says why in its window, in the system's language,
+// and does not start. Its button, closing the window or a signal to quit ends it. The system's
+// own message box would do, but for the fonts it lacks and the button it labels in English.
+void RefuseSecondCopy(const GlWindow& window, Application& application) {
+  const ApplicationSettings& settings = application.Settings();
+  const NoticeKeys& keys = settings.secondCopy;
+  Locale::Select(Locale::SystemPreference());
+  const auto say = [&](const std::string& key) {
+    return Locale::Lookup(keys.table, key, {settings.name, settings.dataFolder});
+  };
+  const std::string title = say(keys.title);
+  const std::string text = say(keys.text);
+  fmt::print(stderr, "{}\n{}\n", title, text);
+  window.SetTitle(title);
+
+  bool taken = false;
+  application.GetScene().Load([&](Node& root) {
+    Node& camera = root.AddChild("Camera", {0, 0, -10});
+    camera.Add<Camera>(Camera::Kind::Interface);
+    Node& canvas = camera.AddChild("Canvas", {0, 0, 10});
+    canvas.Add<Canvas>();
+    const Notice notice = AddNotice(canvas, title, text, say(keys.button));
+    notice.button->onClick.Add(*notice.button, [&taken] { taken = true; });
+  });
+  WindowLoop loop(window, application);
+  window.Show();
+  while (!taken && loop.Turn()) continue;
 }
 
 }  // namespace
 
 int RunInWindow(ApplicationSettings settings, const std::function<void(Application&)>& load) {
+  CatchQuitSignals();
   const AssetErrorWatch assetErrors;
   bool refused = false;
   const bool ran = Guarded([&] {
@@ -147,12 +168,12 @@ int RunInWindow(ApplicationSettings settings, const std::function<void(Applicati
     settings.screenSize = window.PixelSize();
 
     Application application(std::move(settings));
+    Locale::SetSystemLanguages(SystemLanguages());
     if (!Prefs::IsSaving()) {
-      RefuseSecondCopy(application.Settings());
       refused = true;
+      RefuseSecondCopy(window, application);
       return;
     }
-    Locale::SetSystemLanguages(SystemLanguages());
     Audio::OpenDevice();
     load(application);
 
