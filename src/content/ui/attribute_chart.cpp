@@ -1,6 +1,7 @@
 #include "battle/progression/const.h"
 #include "battle/rounds/game_mgr.h"
 #include "content/content.h"
+#include "content/ui/hud.h"
 #include "content/ui/side_menu.h"
 #include "engine/animation/state_machine.h"
 #include "ui/widgets/button_feedback.h"
@@ -204,6 +205,21 @@ class ChartZoom : public Component {
   float m_Shown = -1;
 };
 
+// In its corner the chart lies over the top of the arena, which a robot bouncing high reaches on
+// the widest screens. While the robot is behind it, it fades, so that the robot stays in sight, as
+// the pads and the boss's bars do. Enlarged over the paused game, it stays as it is.
+class ChartGivesWay : public Component {
+ public:
+  Handle<ChartZoom> chart;
+  Handle<UiRect> plate;
+
+  void OnLateFrame() override {
+    constexpr float kFaded = 0.3f;
+    const RobotOnScreen robot = SeeRobot();
+    GiveWay(GetNode(), chart->zoom == 0 && IsBehind(*plate, robot.middle, robot.reach), kFaded);
+  }
+};
+
 StateMachine& AddZoomStates(ChartZoom& chart) {
   constexpr float kSeconds = 0.3f;
   auto& machine = chart.GetNode().Add<StateMachine>();
@@ -234,6 +250,9 @@ PlayerAtrb6Poly& AddAttributeChart(Node& gameForm) {
   zoom.bed->Add<Image>(Palette::kNavy.WithAlpha(0.82f), 50);
   AddCover(*zoom.bed, "Edge").Add<Image>(Palette::kPanelEdge.WithAlpha(0.8f), 50, 3.f);
   chart.m_Anim = AddZoomStates(zoom);
+  auto& giveWay = node.Add<ChartGivesWay>();
+  giveWay.chart = zoom;
+  giveWay.plate = zoom.bed->Get<UiRect>();
 
   AddWeb(chart);
   Node& labels = node.AddChild("SkilSubHolder");

@@ -24,7 +24,10 @@ namespace {
 // platforms. Both are placed in shares of the screen's height, as the camera frames the arena.
 constexpr Place kAbove{{}, {920, 140}, {0.5f, 0.825f}};
 constexpr Place kUnderChart{{20, -416}, {880, 150}, Anchor::kChartHalf};
-constexpr Place kUnderMenu{{400, 0}, {900, 104}, {0.5f, 0.155f}};
+// Under the robot's feet at home, and beside the menu rather than under it: the shop button is the
+// menu's lowest, and on screens wider than 4:3 there is no room below it. Its whole box, swollen
+// as it pops in, keeps clear of the button's pulsing frame.
+constexpr Place kBesideMenu{{-320, 0}, {900, 104}, {0.5f, 0.155f}};
 constexpr Place kBesideScale{{570, 230}, {640, 150}};
 constexpr Place kBesidePrice{{570, -305}, {640, 150}};
 // Where the next button appears under a text that is kAbove.
@@ -43,7 +46,7 @@ constexpr std::pair<const char*, Place> kTexts[kGuideStepCount] = {
     {"GuideOpenDetailKEY", kUnderChart},
     {"GuideReadDetailKEY", kUnderChart},
     {"GuideNextRoundKEY", kUnderChart},
-    {"GuideOpenShopKEY", kUnderMenu},
+    {"GuideOpenShopKEY", kBesideMenu},
     {"GuidePickLevelKEY", kBesideScale},
     {"GuideBuyLevelKEY", kBesidePrice},
 };
@@ -128,7 +131,9 @@ StateMachine& AddGestures(Node& form) {
   Node& left = AddHand(node, "Stick", {270, 230}, Anchor::kBottomLeft);
   Node& right = AddHand(node, "Jump", {-250, 220}, Anchor::kBottomRight);
   const Keys<float> shown{{0, 1}};
-  const Keys<Vec2> pullDown{{0.2f, {}}, {0.6f, {0, -100}}, {1.4f, {0, -100}}, {1.6f, {}}};
+  // No further than keeps the hand, which hangs below its fingertip, above the screen's edge.
+  constexpr Vec2 kPulled{0, -64};
+  const Keys<Vec2> pullDown{{0.2f, {}}, {0.6f, kPulled}, {1.4f, kPulled}, {1.6f, {}}};
   const auto tap = [&](Clip& clip, float time) {
     clip.Fade(right, shown)
         .Move(right, {{time - 0.3f, {24, -36}}, {time, {}}, {time + 0.4f, {24, -36}}})

@@ -1,7 +1,12 @@
 #include "content/ui/hud.h"
 
+#include <algorithm>
+
+#include "battle/player/player_ctrl.h"
+#include "battle/rounds/game_mgr.h"
 #include "content/content.h"
 #include "content/gauges.h"
+#include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "ui/widgets/player_atrb6_poly.h"
 
@@ -165,6 +170,22 @@ Node& AddBarBed(Node& parent, std::string name, const Place& bar) {
   bed.Add<Image>(Palette::kNavy.WithAlpha(0.85f), size.y / 2);
   AddCover(bed, "Edge").Add<Image>(Palette::kPanelEdge, size.y / 2, 2);
   return bed;
+}
+
+RobotOnScreen SeeRobot() {
+  constexpr float kRobotReach = 0.9f;
+  const Camera& camera = Camera::Main();
+  const Vec3 robot = GameMgr::Instance()->CurPlayerObj().GetNode().DrawnPosition();
+  const Vec2 middle = camera.WorldToScreen(robot);
+  return {middle, Distance(camera.WorldToScreen(robot + Vec3{kRobotReach, 0, 0}), middle)};
+}
+
+bool IsBehind(const UiRect& rect, Vec2 middle, float reach) {
+  const Vec2 half = rect.BoundsIn(Canvas::Current().GetNode()).Size() * Canvas::PixelsPerUnit() / 2;
+  const Vec2 at = rect.ScreenCenter();
+  const Vec2 nearest{std::clamp(middle.x, at.x - half.x, at.x + half.x),
+                     std::clamp(middle.y, at.y - half.y, at.y + half.y)};
+  return Distance(nearest, middle) < reach;
 }
 
 // From back to front: the enlarged chart's veil covers all that comes before it.

@@ -20,4 +20,15 @@ inline constexpr Color kHudPlate = Palette::kNavy.WithAlpha(0.82f);
 // A dark rounded bed that keeps a bar of this size readable over anything.
 Node& AddBarBed(Node& parent, std::string name, const Place& bar);
 
+// The robot as it is drawn now: its middle on the screen, and how far its body reaches from there,
+// in pixels.
+struct RobotOnScreen {
+  Vec2 middle;
+  float reach = 0;
+};
+RobotOnScreen SeeRobot();
+
+// Whether a round thing on the screen, such as the robot or a boss, lies partly behind the rect.
+bool IsBehind(const UiRect& rect, Vec2 middle, float reach);
+
 }  // namespace ringfall

@@ -1,11 +1,6 @@
-#include <algorithm>
-
-#include "battle/player/player_ctrl.h"
 #include "battle/progression/const.h"
-#include "battle/rounds/game_mgr.h"
 #include "content/ui/hud.h"
 #include "engine/input/touch_controls.h"
-#include "engine/render/camera.h"
 #include "ui/widgets/button_feedback.h"
 
 namespace ringfall {
@@ -93,15 +88,12 @@ class GivesWayToTheRobot : public Component {
   std::vector<Pad> pads;
 
   void OnLateFrame() override {
-    constexpr float kFaded = 0.3f, kRobotReach = 0.9f;
-    const Camera& camera = Camera::Main();
-    const Vec3 robot = GameMgr::Instance()->CurPlayerObj().GetNode().DrawnPosition();
-    const Vec2 middle = camera.WorldToScreen(robot);
-    const float reach = Distance(camera.WorldToScreen(robot + Vec3{kRobotReach, 0, 0}), middle);
+    constexpr float kFaded = 0.3f;
+    const RobotOnScreen robot = SeeRobot();
     for (const Pad& pad : pads) {
       if (!pad.rect) continue;
       const float radius = pad.radius * Canvas::PixelsPerUnit();
-      const bool behind = Distance(pad.rect->ScreenCenter(), middle) < radius + reach;
+      const bool behind = Distance(pad.rect->ScreenCenter(), robot.middle) < radius + robot.reach;
       GiveWay(pad.rect->GetNode(), behind, kFaded);
     }
   }

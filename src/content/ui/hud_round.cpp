@@ -157,14 +157,14 @@ class GivesWayToTheBoss : public Component {
     constexpr float kFaded = 0.25f;
     const bool behind = std::ranges::any_of(GameMgr::Instance()->AllEnemy, [this](const auto& en) {
       const auto* boss = en ? dynamic_cast<const EnemyBossObj*>(&*en) : nullptr;
-      return boss && IsBehind(*boss);
+      return boss && IsBehindBars(*boss);
     });
     GiveWay(GetNode(), behind, kFaded);
   }
 
  private:
   // Its shield reaches a little beyond its body.
-  bool IsBehind(const EnemyBossObj& boss) const {
+  bool IsBehindBars(const EnemyBossObj& boss) const {
     constexpr float kShieldReach = 1.4f;
     const auto* body = boss.GetNode().TryGet<CircleCollider>();
     const float radius = (body ? body->Radius() : 1.5f) * kShieldReach;
@@ -172,13 +172,8 @@ class GivesWayToTheBoss : public Component {
     const Vec3 centre = boss.GetNode().Position();
     const Vec2 middle = camera.WorldToScreen(centre);
     const float reach = Distance(camera.WorldToScreen(centre + Vec3{radius, 0, 0}), middle);
-    return std::ranges::any_of(bars, [&](const Handle<UiRect>& bar) {
-      const Vec2 half = bar->Size() * Canvas::PixelsPerUnit() / 2;
-      const Vec2 at = bar->ScreenCenter();
-      const Vec2 nearest{std::clamp(middle.x, at.x - half.x, at.x + half.x),
-                         std::clamp(middle.y, at.y - half.y, at.y + half.y)};
-      return Distance(nearest, middle) < reach;
-    });
+    return std::ranges::any_of(
+        bars, [&](const Handle<UiRect>& bar) { return IsBehind(*bar, middle, reach); });
   }
 };
 

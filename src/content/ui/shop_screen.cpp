@@ -224,9 +224,14 @@ void AddUpgradeEffect(Node& form, ShopForm& shop) {
 void BuildShopForm(Node& form) {
   auto& shop = form.Add<ShopForm>();
   AddVeil(form, 0.92f);
-  Node& title =
-      AsTitle(AddLabel(form, "ShopKEY", {{0, -88}, {800, 120}, Anchor::kTop}, FontSize::kTitle))
-          .GetNode();
+  // Beside the back button, which leaves the middle of the top to the toasts: the row of panels
+  // comes up to the title's band on the wide screens, so nowhere else is a toast clear of both.
+  constexpr float kTitleLeft = 190;
+  constexpr Vec2 kTitleSize{280, 120};
+  const Place heading{{kTitleLeft + kTitleSize.x / 2, -88}, kTitleSize, Anchor::kTopLeft};
+  Text& title = AsTitle(AddLabel(form, "ShopKEY", heading, FontSize::kTitle));
+  title.horizontal = Align::Start;
+  title.wrap = false;
   AddLabel(form, "ShopHelpKEY", {{0, -475}, {1800, 50}}, FontSize::kSmall, Palette::kFaintText);
   shop.m_BackBtn = AddIconButton(form, "BtnBack", {{96, -88}, {104, 104}, Anchor::kTopLeft},
                                  "ui/back", ButtonStyle::Cancel);
@@ -234,7 +239,7 @@ void BuildShopForm(Node& form) {
   shop.m_PanelsScroll = AddPanels(form);
   AddUpgradeEffect(form, shop);
   // The panels stay still, since the tutorial takes its aim at them at once.
-  AddPopIn(form, title);
+  AddPopIn(form, title.GetNode());
 }
 
 }  // namespace ringfall
