@@ -10,7 +10,7 @@ namespace ringfall {
 
 // The game's one yes-or-no box, made when it is first shown. A self-closing box closes on either
 // answer. Any other is an advert offer: it stays open after yes, until the advert's success raises
-// OnChackBoxOff or the player answers no.
+// OnChackBoxOff or the player answers no. While it is open, Enter answers yes.
 class MsgChackBox : public Component {
  public:
   using Answer = std::function<void()>;
@@ -46,6 +46,8 @@ class MsgChackBox : public Component {
   Answer OnYes, OnNo;
   bool m_SelfDes = true;
   int m_QuestionsAsked = 0;
+  // What Enter worked before the box took it, and gets back when the box closes.
+  Handle<Button> m_SelectedBefore;
 };
 
 }  // namespace ringfall
