@@ -51,6 +51,7 @@ void MsgChackBox::InitState(std::string text, Answer onYes, Answer onNo, std::st
   m_TxtYesBtn->SetText(std::move(okTxt));
   m_TxtNoBtn->SetText(std::move(noTxt));
   SetInteract(true);
+  m_NoBtn->answersEscape = m_NoAnswersEscape;
   // A question that replaces an open one leaves Enter's way back as it was.
   if (Button::Selected() != m_YesBtn.Get()) m_SelectedBefore = Button::Selected();
   m_YesBtn->Select();
