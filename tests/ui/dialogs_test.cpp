@@ -1,6 +1,7 @@
 #include "engine/time/clock.h"
 #include "foundation/util_base.h"
 #include "support/game_test.h"
+#include "ui/forms/game_form.h"
 #include "ui/forms/home_form.h"
 #include "ui/widgets/msg_chack_box.h"
 #include "ui/widgets/msg_pop.h"
@@ -68,16 +69,24 @@ TEST_F(DialogsTest, AnAnswerMayAskTheNextQuestion) {
   EXPECT_EQ(answers, "advert ");
 }
 
-TEST_F(DialogsTest, NeitherFingersNorEnterGetPastTheBox) {
+// Enter answers yes, as a tap on it would, and reaches nothing behind the box; once the box is
+// gone it works the screen again.
+TEST_F(DialogsTest, EnterAnswersYesAndThenWorksTheScreenBehind) {
   RunSeconds(2);
   const Button* start = Button::Selected();
   ASSERT_TRUE(start && Canvas::Current().CanReach(*start));
-  Confirm(Note("yes "));
+  for (const KeyName answer : {KeyName::Enter, KeyName::Escape}) {
+    Confirm(Note("yes "));
+    EXPECT_FALSE(Canvas::Current().CanReach(*start));
+    PressKey(answer);
+    EXPECT_FALSE(MsgChackBox::IsShown());
+    EXPECT_TRUE(UIMgr::HomeForm->IsOpen());
+  }
+  EXPECT_EQ(answers, "yes ");
+
   PressKey(KeyName::Enter);
-  EXPECT_FALSE(Canvas::Current().CanReach(*start));
-  RunSeconds(2);
-  EXPECT_TRUE(UIMgr::HomeForm->IsOpen());
-  EXPECT_EQ(answers, "");
+  EXPECT_FALSE(UIMgr::HomeForm->IsOpen());
+  EXPECT_TRUE(UIMgr::GameForm->IsOpen());
 }
 
 TEST_F(DialogsTest, ToastsTakeNoTouchesAndLeaveWhileTimeStandsStill) {

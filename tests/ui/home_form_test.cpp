@@ -31,7 +31,6 @@ TEST_F(HomeFormTest, EnterContinuesTheSavedRunAlsoAfterADeclinedNewGame) {
   Locale::Select(1);
   EXPECT_NE(Home().m_LvTxt->GetText(), "Round 5 · Level 7");
   Press(Home().BtnStart);
-  PressKey(KeyName::Enter);
   PressKey(KeyName::Escape);
   EXPECT_TRUE(Home().IsOpen());
   EXPECT_FALSE(MsgChackBox::IsShown());
@@ -41,14 +40,21 @@ TEST_F(HomeFormTest, EnterContinuesTheSavedRunAlsoAfterADeclinedNewGame) {
   EXPECT_EQ(Game().RoundNum(), 5);
 }
 
-TEST_F(HomeFormTest, AConfirmedNewGameReplacesTheSavedRun) {
-  LaunchWithSavedRun();
-  Press(Home().BtnStart);
-  EXPECT_TRUE(Prefs::Has(Const::SaveData));
-  Answer(true);
-  EXPECT_FALSE(Prefs::Has(Const::SaveData));
-  EXPECT_TRUE(UIMgr::GameForm->IsOpen());
-  EXPECT_EQ(Game().RoundNum(), 1);
+TEST_F(HomeFormTest, ANewGameConfirmedByTapOrEnterReplacesTheSavedRun) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Enter" : "tap");
+    LaunchWithSavedRun();
+    Press(Home().BtnStart);
+    EXPECT_TRUE(Prefs::Has(Const::SaveData));
+    if (byKey) {
+      PressKey(KeyName::Enter);
+    } else {
+      Answer(true);
+    }
+    EXPECT_FALSE(Prefs::Has(Const::SaveData));
+    EXPECT_TRUE(UIMgr::GameForm->IsOpen());
+    EXPECT_EQ(Game().RoundNum(), 1);
+  }
 }
 
 TEST_F(HomeFormTest, TheShopLessonGivesAPoorPlayerAWholePrice) {

@@ -156,6 +156,55 @@ TEST_F(ShopFormTest, TooFewCoinsOfferAnAdvertUntilOneSucceeds) {
   EXPECT_EQ(Counter(), "109");
 }
 
+// What a purchase left behind.
+struct Outcome {
+  int coins;
+  SkillThresholds thresholds;
+  size_t adverts;
+  bool boxOpen;
+  bool operator==(const Outcome&) const = default;
+  friend void PrintTo(const Outcome& o, std::ostream* out) {
+    *out << o.coins << " coins, thresholds " << testing::PrintToString(o.thresholds) << ", "
+         << o.adverts << " adverts, box " << (o.boxOpen ? "open" : "closed");
+  }
+};
+
+// Enter on either box of the buy button is one tap on yes, however long it is held and however
+// often the key repeats: one purchase when the coins suffice, one advert when they do not.
+TEST_F(ShopFormTest, EnterOnTheShopsBoxesDoesWhatATapOnYesDoes) {
+  const struct {
+    int coins;
+    FakeSdk::Ads ads;
+    Outcome expected;
+  } cases[] = {{10, FakeSdk::Ads::Succeed, {0, {3, 7, 10}, 0, false}},
+               {9, FakeSdk::Ads::Fail, {9, {4, 7, 10}, 1, true}},
+               {9, FakeSdk::Ads::Succeed, {109, {4, 7, 10}, 1, false}}};
+  for (const auto& c : cases) {
+    for (const bool byKey : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.coins << " coins, " << (byKey ? "Enter" : "tap"));
+      EnterWithCoins(c.coins);
+      sdk.ads = c.ads;
+      sdk.adPlaces.clear();
+      Press(Panel().m_GetBetterBtn);
+      if (byKey) {
+        for (int repeat = 0; repeat < 6; ++repeat) {
+          KeyDown(KeyName::Enter);
+          RunSeconds(0.5f);
+        }
+        KeyUp(KeyName::Enter);
+      } else {
+        Answer(true);
+      }
+      RunSeconds(3);
+      const Outcome outcome{Profile().CoinNum, Thresholds(), sdk.adPlaces.size(),
+                            MsgChackBox::IsShown()};
+      EXPECT_EQ(outcome, c.expected);
+      Profile().InitData();
+      PlayerServers::Init().SaveData();
+    }
+  }
+}
+
 TEST_F(ShopFormTest, ACoinAdvertThatAnswersLateLeavesAnotherOfferOpen) {
   EnterWithCoins(0);
   sdk.ads = FakeSdk::Ads::Hold;

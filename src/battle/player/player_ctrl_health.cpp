@@ -113,7 +113,8 @@ Task PlayerCtrl::OnDead() {
   m_ReviveOffer = {};
   MsgChackBox::Show(
       GetStr("LoseADKEY"), [this] { ADtoRevive(); }, [this] { ReviveCancle(); }, GetStr("ADBtnKEY"),
-      GetStr("NoKEY"), false, true);
+      GetStr("NoKEY"), false, true)
+      .KeepNoFromEscape();
   co_await Delay(kFreezeDelay);
   Clock::SetTimeScale(0);
 }

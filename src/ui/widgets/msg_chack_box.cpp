@@ -51,6 +51,10 @@ void MsgChackBox::InitState(std::string text, Answer onYes, Answer onNo, std::st
   m_TxtYesBtn->SetText(std::move(okTxt));
   m_TxtNoBtn->SetText(std::move(noTxt));
   SetInteract(true);
+  m_NoBtn->answersEscape = m_NoAnswersEscape;
+  // A question that replaces an open one leaves Enter's way back as it was.
+  if (Button::Selected() != m_YesBtn.Get()) m_SelectedBefore = Button::Selected();
+  m_YesBtn->Select();
   m_YesBtn->onClick.Set(*this, [this] { OnYesBtnClick(); });
   m_NoBtn->onClick.Set(*this, [this] { OnNoBtnClick(); });
 }
@@ -67,6 +71,8 @@ void MsgChackBox::SetOff() {
     m_YesBtn->onClick.Clear();
     m_NoBtn->onClick.Clear();
     GetNode().SetActive(false);
+    // Unless the answer opened a screen that took Enter for itself.
+    if (Button::Selected() == m_YesBtn.Get() && m_SelectedBefore) m_SelectedBefore->Select();
   }
   OnChackBoxOff.Remove(*this);
 }

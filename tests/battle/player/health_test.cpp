@@ -110,6 +110,41 @@ TEST_F(PlayerHealth, DeathOffersAReviveThenFreezesAndOnlyASuccessfulAdvertRevive
   EXPECT_TRUE(UIMgr::GameOverForm->IsOpen());
 }
 
+// Players reach for Escape to pause, so it must not give up the game; Enter asks for the advert,
+// as a tap on yes does.
+TEST_F(PlayerHealth, KeysOnTheReviveOfferAskForTheAdvertButNeverEndTheGame) {
+  sdk.ads = FakeSdk::Ads::Fail;
+  DieUntilOffered();
+  RunSeconds(0.6f);
+  PressKey(KeyName::Escape);
+  RunSeconds(1);
+  Shot("revive_offer_after_escape");
+  EXPECT_TRUE(MsgChackBox::IsShown());
+  EXPECT_TRUE(Player().IsDead());
+  EXPECT_EQ(Clock::TimeScale(), 0);
+  EXPECT_FALSE(UIMgr::GameOverForm->IsOpen() || UIMgr::PauseForm->IsOpen());
+  EXPECT_EQ(sdk.CountEvents("Revive_Cancle_Click"), 0);
+
+  PressKey(KeyName::Enter);
+  EXPECT_EQ(sdk.adPlaces, std::vector<std::string>{"RV_Revive"});
+  EXPECT_TRUE(MsgPop::instans);
+  EXPECT_TRUE(MsgChackBox::IsShown());
+  sdk.ads = FakeSdk::Ads::Succeed;
+  PressKey(KeyName::Enter);
+  RunFrames(2);
+  EXPECT_FALSE(MsgChackBox::IsShown());
+  EXPECT_EQ(Player().CurHP(), 10);
+  EXPECT_EQ(sdk.CountEvents("Revive_Secces"), 1);
+
+  // Only that question keeps its no from Escape.
+  bool declined = false;
+  MsgChackBox::ShowAddSkillPoint({}, [&] { declined = true; });
+  PressKey(KeyName::Escape);
+  EXPECT_TRUE(declined);
+  PressKey(KeyName::Escape);
+  EXPECT_TRUE(UIMgr::PauseForm->IsOpen());
+}
+
 TEST_F(PlayerHealth, AQuickAnswerIsNotFollowedByTheFreeze) {
   for (const bool yes : {true, false}) {
     StartQuietRound();
