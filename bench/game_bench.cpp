@@ -1,7 +1,7 @@
 // What a whole frame of a crowded battle costs at one, two and four times the load, beside what
-// Box2D alone would take for the same bodies. The limits, which --check_scaling holds a release
-// build to: HeavyFrame/2 at most 2.2 times HeavyFrame/1, HeavyFrame/4 at most 4.6 times, and
-// HeavyFrame/1 at most twice BareBox2D/1.
+// Box2D alone would take for the same bodies. --check_scaling holds a release build to its rule
+// (see scaling_rule.h): at each load HeavyFrame at most twice BareBox2D, with the battle's
+// turnover for each object the same at every load.
 #include <benchmark/benchmark.h>
 
 #include <optional>

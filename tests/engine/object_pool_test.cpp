@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "engine/scene/template.h"
 #include "engine/scene_test.h"
@@ -16,6 +20,35 @@ using ObjectPoolTest = SceneTest;
 
 bool Aligned(const void* piece) {
   return reinterpret_cast<uintptr_t>(piece) % alignof(std::max_align_t) == 0;
+}
+
+constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+
+uintptr_t HugePageOf(const void* piece) {
+  return reinterpret_cast<uintptr_t>(piece) & ~(kHugePage - 1);
+}
+
+bool SystemGivesHugePages() {
+  std::ifstream setting("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modes((std::istreambuf_iterator<char>(setting)), {});
+  return modes.find("[always]") != std::string::npos ||
+         modes.find("[madvise]") != std::string::npos;
+}
+
+// The kilobytes of huge pages in the mapping that holds the address, from the system's own account.
+long HugeKilobytesAround(uintptr_t address) {
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    uintptr_t start = 0, end = 0;
+    char dash = 0;
+    if (std::istringstream range(line); range >> std::hex >> start >> dash >> end && dash == '-') {
+      inside = start <= address && address < end;
+    } else if (inside && line.starts_with("AnonHugePages:")) {
+      return std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+    }
+  }
+  return -1;
 }
 
 TEST(ObjectPool, PiecesAreAlignedApartAndReusedBySize) {
@@ -49,6 +82,34 @@ TEST(ObjectPool, PiecesAreAlignedApartAndReusedBySize) {
   EXPECT_GT(ObjectPool::InUse(), before);
   for (const auto& [piece, size] : pieces) ObjectPool::Free(piece, size);
   EXPECT_EQ(ObjectPool::InUse(), before);
+}
+
+// Even after the general heap has grown over pages that were written and freed, a new block is a
+// whole huge page of its own, which the system backs as one as soon as it is written.
+TEST(ObjectPool, ANewBlockIsOneHugePage) {
+  if (!ObjectPool::Pools() || !SystemGivesHugePages()) GTEST_SKIP() << "no pool or no huge pages";
+  // Freeing a large piece makes the C library serve the next ones from its heap, and this leaves
+  // the heap's free end written.
+  void* volatile large = std::malloc(16 << 20);
+  std::free(large);
+  std::vector<void*> scratch;
+  for (int i = 0; i < 100; ++i)
+    std::memset(scratch.emplace_back(std::malloc(64 << 10)), 1, 64 << 10);
+  for (void* piece : scratch) std::free(piece);
+
+  // Pieces of the largest size until one falls in a new block.
+  std::vector<void*> pieces{ObjectPool::Allocate(ObjectPool::kLargest)};
+  const uintptr_t first = HugePageOf(pieces.front());
+  while (HugePageOf(pieces.back()) == first &&
+         pieces.size() < 3 * kHugePage / ObjectPool::kLargest) {
+    pieces.push_back(ObjectPool::Allocate(ObjectPool::kLargest));
+  }
+  void* opening = pieces.back();
+  ASSERT_NE(HugePageOf(opening), first);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(opening) % kHugePage, 0u);
+  std::memset(opening, 1, ObjectPool::kLargest);
+  EXPECT_EQ(HugeKilobytesAround(HugePageOf(opening)), long{kHugePage >> 10});
+  for (void* piece : pieces) ObjectPool::Free(piece, ObjectPool::kLargest);
 }
 
 struct Ballast : Component {

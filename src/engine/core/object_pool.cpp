@@ -3,7 +3,7 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <cstdlib>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -46,13 +46,23 @@ State& Pool() {
 
 size_t SizeClass(size_t size) { return (size + kGrain - 1) / kGrain - (size > 0); }
 
+// Each block is a mapping of its own, aligned to a huge page and marked for one before anything
+// touches it. Taken from the C library, a block would come from its heap once a large piece has
+// been freed, on pages written before: those stay small pages, or are merged late and at a time
+// that differs from run to run, so the same frame would cost more in some runs than in others.
 void NewBlock(State& pool) {
-  void* block = std::aligned_alloc(kBlockBytes, kBlockBytes);
-  if (!block) throw std::bad_alloc();
+  const size_t mapped = 2 * kBlockBytes;  // enough to start at a boundary
+  void* area = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (area == MAP_FAILED) throw std::bad_alloc();
+  char* const start = static_cast<char*>(area);
+  const size_t lead = -reinterpret_cast<uintptr_t>(start) & (kBlockBytes - 1);
+  char* const block = start + lead;
+  if (lead > 0) munmap(start, lead);
+  munmap(block + kBlockBytes, mapped - lead - kBlockBytes);
   // Only advice: where the system has no huge pages, the block works as it is.
   madvise(block, kBlockBytes, MADV_HUGEPAGE);
-  pool.next = static_cast<char*>(block);
-  pool.end = pool.next + kBlockBytes;
+  pool.next = block;
+  pool.end = block + kBlockBytes;
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void Collider::RefreshPresence() {
 
 bool Collider::MayMeet(const Collider& other) const {
   if (&GetNode() == &other.GetNode() || (m_Body && m_Body == other.m_Body)) return false;
-  return std::ranges::find(m_Ignored, &other, &Handle<Collider>::Get) == m_Ignored.end();
+  // A pair that is let through is listed on one of its two sides.
+  return std::ranges::find(m_Ignored, &other, &Handle<Collider>::Get) == m_Ignored.end() &&
+         std::ranges::find(other.m_Ignored, this, &Handle<Collider>::Get) == other.m_Ignored.end();
 }
 
 CircleCollider::CircleCollider(ColliderKind kind, float radius, Vec2 offset)

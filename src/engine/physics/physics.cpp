@@ -19,9 +19,11 @@ void LetLayersMeet(std::string_view a, std::string_view b) {
   PhysicsWorld::Current().LetLayersMeet(first, LayerId(b));
 }
 
+// Kept on the first one's side only: every flying enemy passes through each platform, and a
+// platform that listed them all would search that growing list for each one that comes.
 void IgnorePair(Collider& a, Collider& b, bool ignore) {
   PhysicsWorld::Ignore(a, b, ignore);
-  PhysicsWorld::Ignore(b, a, ignore);
+  if (!ignore) PhysicsWorld::Ignore(b, a, false);
 }
 
 Collider* OverlapBox(Vec2 center, Vec2 size, LayerMask layers) {
