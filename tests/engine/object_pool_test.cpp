@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,31 +85,35 @@ TEST(ObjectPool, PiecesAreAlignedApartAndReusedBySize) {
   EXPECT_EQ(ObjectPool::InUse(), before);
 }
 
-// Even after the general heap has grown over pages that were written and freed, a new block is a
-// whole huge page of its own, which the system backs as one as soon as it is written.
+// Even after the general heap has grown over pages that were written and freed, every new block is
+// a whole huge page of its own, which the system backs as one as soon as it is written.
 TEST(ObjectPool, ANewBlockIsOneHugePage) {
   if (!ObjectPool::Pools() || !SystemGivesHugePages()) GTEST_SKIP() << "no pool or no huge pages";
   // Freeing a large piece makes the C library serve the next ones from its heap, and this leaves
-  // the heap's free end written.
+  // the heap's free end written, enough for several blocks.
   void* volatile large = std::malloc(16 << 20);
   std::free(large);
   std::vector<void*> scratch;
-  for (int i = 0; i < 100; ++i)
+  for (int i = 0; i < 160; ++i)
     std::memset(scratch.emplace_back(std::malloc(64 << 10)), 1, 64 << 10);
   for (void* piece : scratch) std::free(piece);
 
-  // Pieces of the largest size until one falls in a new block.
-  std::vector<void*> pieces{ObjectPool::Allocate(ObjectPool::kLargest)};
-  const uintptr_t first = HugePageOf(pieces.front());
-  while (HugePageOf(pieces.back()) == first &&
-         pieces.size() < 3 * kHugePage / ObjectPool::kLargest) {
-    pieces.push_back(ObjectPool::Allocate(ObjectPool::kLargest));
+  // Pieces of the largest size until three huge pages are wholly ours: those are whole blocks,
+  // however many pieces of that size were free before, and wherever they lay.
+  constexpr size_t kPerPage = kHugePage / ObjectPool::kLargest;
+  std::vector<void*> pieces;
+  std::map<uintptr_t, size_t> taken;
+  std::vector<uintptr_t> whole;
+  while (whole.size() < 3 && pieces.size() < 64 * kPerPage) {
+    const uintptr_t page =
+        HugePageOf(pieces.emplace_back(ObjectPool::Allocate(ObjectPool::kLargest)));
+    if (++taken[page] == kPerPage) whole.push_back(page);
   }
-  void* opening = pieces.back();
-  ASSERT_NE(HugePageOf(opening), first);
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(opening) % kHugePage, 0u);
-  std::memset(opening, 1, ObjectPool::kLargest);
-  EXPECT_EQ(HugeKilobytesAround(HugePageOf(opening)), long{kHugePage >> 10});
+  ASSERT_EQ(whole.size(), 3u);
+  for (void* piece : pieces) std::memset(piece, 1, ObjectPool::kLargest);
+  for (const uintptr_t page : whole) {
+    EXPECT_EQ(HugeKilobytesAround(page), long{kHugePage >> 10}) << std::hex << page;
+  }
   for (void* piece : pieces) ObjectPool::Free(piece, ObjectPool::kLargest);
 }
 
