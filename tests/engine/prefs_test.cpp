@@ -2,18 +2,26 @@
 #include "engine/as_nobody.h"
 
 #include <fmt/format.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstddef>
 #include <functional>
+#include <iostream>
 
 #include "engine/scene_test.h"
+#include "engine/small_disk.h"
 #include "engine/temp_folder.h"
+#include "engine/undeletable.h"
 
 namespace engine {
 namespace {
@@ -38,42 +46,19 @@ class FullDisk {
   rlimit m_Limit;
 };
 
-// A file system of a few blocks and files, mounted for the test where the machine allows it.
-class SmallDisk {
- public:
-  explicit SmallDisk(const fs::path& at) : m_At(at) {
-    fs::create_directories(at);
-    m_Mounted = mount("tmpfs", at.c_str(), "tmpfs", 0, kOptions) == 0;
-  }
-  SmallDisk(const SmallDisk&) = delete;
-  SmallDisk& operator=(const SmallDisk&) = delete;
-  ~SmallDisk() {
-    if (m_Mounted) umount2(m_At.c_str(), MNT_DETACH);
-  }
-
-  bool IsMounted() const { return m_Mounted; }
-  // Takes every block and file that is left.
-  void Fill() const {
-    for (int file = 0;; ++file) {
-      std::ofstream stream(m_At / fmt::format("filler{}", file));
-      if (!stream || !(stream << std::string(1 << 12, 'x') << std::flush)) break;
-    }
-  }
-  void Empty() const {
-    for (int file = 0; fs::remove(m_At / fmt::format("filler{}", file)); ++file) {
-    }
-  }
-  bool MakeReadOnly() const {
-    return mount(nullptr, m_At.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kOptions) == 0;
-  }
-
- private:
-  static constexpr char kOptions[] = "size=64k,nr_inodes=32";
-  fs::path m_At;
-  bool m_Mounted = false;
-};
-
-constexpr char kCannotMount[] = "this machine does not let the test mount a small file system";
+// From now on, every lock that this process asks for fails as on a disk without locks, such as a
+// network disk whose lock service is missing. There is no going back.
+bool TakeAwayLocks() {
+  sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{.len = std::size(code), .filter = code};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 class PrefsTest : public SceneTest {
  protected:
@@ -155,11 +140,54 @@ TEST_F(PrefsTest, AReadOnlyFolderLeavesTheOldText) {
     const AsNobody nobody;
     if (!nobody.Dropped()) GTEST_SKIP() << "cannot give up being root";
     EXPECT_FALSE(Prefs::Write("Save", "new"));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    // Nor can it be removed, but from then on it reads as gone.
+    Prefs::Remove("Save");
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{
+                                    "could not remove " + Prefs::Folder() +
+                                    "/Save.json: Permission denied; it is taken as removed until "
+                                    "the game is closed"});
+    EXPECT_FALSE(Prefs::Has("Save"));
   }
   fs::permissions(Prefs::Folder(), writable);
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "old");
+}
 
-  EXPECT_EQ(log.TakeErrors().size(), 1u);
-  EXPECT_EQ(Prefs::Read("Save"), "old");
+// A save that the disk does not let go reads as removed from then on, until a new text takes its
+// place; and where a note can be left beside it, later runs take it as removed too.
+TEST_F(PrefsTest, ASaveThatCannotBeRemovedReadsAsGone) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  {
+    Undeletable pinned(path);
+    if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
+    Prefs::Remove("Save");
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{"could not remove " + path +
+                                       ": Operation not permitted; it is taken as removed from "
+                                       "now on"});
+    for (const bool later : {false, true}) {
+      SCOPED_TRACE(later ? "in a later run" : "in the same run");
+      if (later) Prefs::UseFolder(Prefs::Folder());
+      EXPECT_FALSE(Prefs::Has("Save"));
+      EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+      // Nothing is tried on what is gone.
+      Prefs::Remove("Save");
+      Prefs::KeepDamaged("Save");
+      EXPECT_TRUE(log.TakeErrors().empty());
+      EXPECT_TRUE(log.lines.empty());
+    }
+    // A text that cannot take its place changes nothing.
+    EXPECT_FALSE(Prefs::Write("Save", "next game"));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+  }
+  EXPECT_TRUE(Prefs::Write("Save", "next game"));
+  for (const bool later : {false, true}) {
+    if (later) Prefs::UseFolder(Prefs::Folder());
+    EXPECT_EQ(Prefs::Read("Save"), "next game");
+  }
+  EXPECT_EQ(CountFiles(), 1) << "the note was left";
 }
 
 TEST_F(PrefsTest, WritersKilledAtAnyMomentLeaveOneWholeText) {
@@ -287,6 +315,31 @@ TEST_F(PrefsTest, ASecondCopyOnTheFolderSavesNothing) {
   EXPECT_EQ(second(), 1);
 }
 
+// Where the disk has no locks to give, the store says so, with why, and saves all the same.
+TEST_F(PrefsTest, ALockThatFailsForAnyOtherCauseIsTold) {
+  const std::string folder = Prefs::Folder();
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(10);
+    if (!TakeAwayLocks()) _exit(3);
+    Prefs::UseFolder(folder);
+    const bool wrote = Prefs::Write("Save", "saved");
+    const bool told = log.lines == std::vector<std::string>{
+                                       "could not claim " + folder +
+                                       "/saves.lock (No locks available); another running copy "
+                                       "of the game saving there would not be noticed"};
+    for (const std::string& line : log.lines) std::cerr << "logged: " << line << "\n";
+    log.lines.clear();
+    _exit(!wrote ? 1 : !told ? 2 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "this machine does not let the test filter calls";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: did not save, 2: did not say why as it should";
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "saved");
+}
+
 // Whatever stands where the lock belongs, the game neither waits on it nor follows it, still
 // saves, and says that a second copy could not be told of.
 TEST_F(PrefsTest, AnOddLockHoldsNothingUp) {
@@ -352,15 +405,20 @@ TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
   const auto errors = log.TakeErrors();
   ASSERT_EQ(errors.size(), 3u);
   EXPECT_EQ(errors[0], "could not save " + Prefs::Folder() + "/Save.json: Read-only file system");
-  EXPECT_EQ(errors[1], "could not remove " + Prefs::Folder() + "/Save.json: Read-only file system");
+  EXPECT_EQ(errors[1], "could not remove " + Prefs::Folder() +
+                           "/Save.json: Read-only file system; it is taken as removed until the "
+                           "game is closed");
   EXPECT_EQ(errors[2], Prefs::Folder() +
                            "/Broken.json is damaged, and could not be kept aside: Read-only file "
                            "system; it is left as it is, and this run saves nothing in its place");
-  EXPECT_EQ(Prefs::Read("Save"), "old");
+  // What could not be removed stays on the disk, but reads as gone.
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "old");
+  EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
   EXPECT_EQ(Prefs::Read("Broken"), "{broken");
   // The disk may come back, but not what could not be kept.
   ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
   EXPECT_TRUE(Prefs::Write("Save", "new"));
+  EXPECT_EQ(Prefs::Read("Save"), "new");
   EXPECT_FALSE(Prefs::Write("Broken", "{}"));
   EXPECT_EQ(Prefs::Read("Broken"), "{broken");
 }

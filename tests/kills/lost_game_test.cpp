@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdio>
+
+#include "engine/small_disk.h"
+#include "engine/undeletable.h"
 #include "kills/playtest_process.h"
 #include "kills/saves_on_disk.h"
 #include "kills/seeds.h"
@@ -13,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::TempFolder;
+using Lines = std::vector<std::string>;
 
 constexpr auto kPatience = 120s;
 
@@ -38,6 +43,53 @@ std::string Restart(const TempFolder& folder) {
   game.Signal(SIGTERM);
   EXPECT_TRUE(ExitedCleanly(game.Finish(kPatience))) << game.Output();
   return game.Lines("launched with ").at(0);
+}
+
+// The first round that game `number` of the run began with, or 0.
+int FirstRound(const PlaytestProcess& run, int number) {
+  for (const std::string& line : run.Lines("game ")) {
+    int game = 0, round = 0;
+    if (std::sscanf(line.c_str(), "game %d round %d", &game, &round) == 2 && game == number) {
+      return round;
+    }
+  }
+  return 0;
+}
+
+// Plays on a folder whose disk refuses to let the run save go, saved as the second round began.
+// The first game continues it and is lost; the second must begin afresh, not play the game that
+// has ended, and pay for it, once more.
+void ExpectTheEndedGameNotPlayedAgain(const std::string& folder, const std::string& cause) {
+  PlaytestProcess run({"--player", "skilled", "--seed", "1", "--games", "2", "--data-dir", folder,
+                       "--disk", "refusing"});
+  EXPECT_TRUE(ExitedCleanly(run.Finish(kPatience))) << run.Output();
+  EXPECT_EQ(FirstRound(run, 1), 2) << run.Output();
+  EXPECT_EQ(FirstRound(run, 2), 1) << "the game that had ended was played again\n" << run.Output();
+  EXPECT_EQ(run.Lines("refused: could not remove"),
+            Lines{"refused: could not remove " + folder + "/SaveData.json: " + cause});
+}
+
+TEST(LostGame, WhoseRunSaveCannotBeDeletedIsNotPlayedAgainNorAfterARestart) {
+  TempFolder folder;
+  Seeds::VeteranWithARun(folder);
+  const engine::Undeletable pinned(folder.Path("SaveData.json"));
+  if (!pinned.Marked()) GTEST_SKIP() << engine::kCannotMarkUndeletable;
+  ExpectTheEndedGameNotPlayedAgain(folder.Path(),
+                                   "Operation not permitted; it is taken as removed from now on");
+  EXPECT_EQ(Restart(folder), "launched with no run");
+}
+
+// A read-only disk keeps no note, so only this launch knows that the game has ended.
+TEST(LostGame, OnAReadOnlyDiskIsNotPlayedAgain) {
+  TempFolder temp;
+  const engine::SmallDisk disk(temp.Path("disk"));
+  if (!disk.IsMounted()) GTEST_SKIP() << engine::kCannotMount;
+  temp.Write("disk/PlayerSaveData.json", Seeds::kVeteranProfile);
+  temp.Write("disk/SaveData.json", Seeds::kRunAtRoundTwo);
+  ASSERT_TRUE(disk.MakeReadOnly());
+  ExpectTheEndedGameNotPlayedAgain(temp.Path("disk"),
+                                   "Read-only file system; it is taken as removed until the game "
+                                   "is closed");
 }
 
 TEST(LostGame, BeforeItsResultsCanNeitherBeContinuedNorBePaidTwice) {

@@ -1,6 +1,9 @@
 #include "ui/forms/game_over_form.h"
 
+#include <filesystem>
+
 #include "engine/host/prefs.h"
+#include "engine/undeletable.h"
 #include "foundation/audio/sound_mgr.h"
 #include "ui/menu_test.h"
 
@@ -121,6 +124,40 @@ TEST_F(GameOverFormTest, AQuitOnTheResultsPaysOnceAndLeavesNothingToContinue) {
       EXPECT_FALSE(Shown(Home().BtnResume));
     }
   }
+}
+
+// Where the disk will not let the run save go, the game that ended at the last death is still not
+// offered again, in this run or a later one, and its reward is paid once.
+TEST_F(GameOverFormTest, ARunSaveThatCannotBeRemovedLeavesNothingToContinue) {
+  const std::string path = Prefs::Folder() + "/" + Const::SaveData + ".json";
+  engine::Undeletable pinned(path);
+  if (!pinned.Marked()) GTEST_SKIP() << engine::kCannotMarkUndeletable;
+  Game().ReviveTime = 0;
+  ASSERT_TRUE(RunUntil([] { return !Player().IsInvincible(); }, 2));
+  Player().TakeDmg(999, 0);
+  EXPECT_EQ(TakeErrors(), Texts{"could not remove " + path +
+                                ": Operation not permitted; it is taken as removed from now on"});
+  EXPECT_FALSE(Game().HasSaveData());
+  ASSERT_TRUE(RunUntil([] { return Shown(Form().m_BackBtn); }, 8));
+  PressKey(KeyName::Enter);
+  ASSERT_TRUE(RunUntil([] { return Shown(Form().m_HomeBtn); }, 2));
+  const int reward = Form().Reward();
+  Press(Form().m_HomeBtn);
+  ASSERT_TRUE(RunUntil([] { return Home().IsOpen(); }, 4));
+  EXPECT_FALSE(Shown(Home().BtnResume));
+  EXPECT_EQ(Profile().CoinNum, reward);
+
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    Launch();
+    EXPECT_FALSE(Game().HasSaveData());
+    EXPECT_FALSE(Shown(Home().BtnResume));
+    EXPECT_EQ(Profile().CoinNum, reward);
+  }
+  // Nor does a new game ask whether to give up the old one.
+  Press(Home().BtnStart);
+  EXPECT_FALSE(MsgChackBox::IsShown());
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 TEST_F(GameOverFormTest, AFailedAdvertPaysNothingAndAWatchedOneDoubles) {

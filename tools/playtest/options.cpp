@@ -59,6 +59,11 @@ Options Options::Parse(std::span<const std::string> arguments) {
       options.killOn = value;
     } else if (name == "--freeze-on") {
       options.freezeOn = value;
+    } else if (name == "--disk") {
+      if (value != "ready" && value != "refusing") {
+        throw std::invalid_argument("a disk cannot be \"" + value + "\"");
+      }
+      options.refusingDisk = value == "refusing";
     } else if (name == "--hold") {
       if (value != "settings" && value != "game-over") {
         throw std::invalid_argument("there is no holding on \"" + value + "\"");

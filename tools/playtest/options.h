@@ -30,6 +30,8 @@ struct Options {
   std::string freezeOn;
   // The screen on which the scripted player waits for a quit.
   std::string holdOn;
+  // The save folder is expected to refuse changes, so what the store logs of it is no fault.
+  bool refusingDisk = false;
 };
 
 inline constexpr char kUsage[] =
@@ -48,6 +50,9 @@ inline constexpr char kUsage[] =
                   run no more frames once the screen first comes up, as in "lost" (a death
                   with no revive left), and wait there for a signal
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until a signal to quit
+  --disk ready|refusing
+                  whether the save folder is expected to refuse changes (ready): errors that
+                  name it are then told on lines that begin "refused: ", and are no fault
 The scripted player takes a short way, always the same, past every moment at which the game
 saves. Every save is told on a line of its own. SIGTERM, SIGINT and SIGHUP quit as a player does.
 )";

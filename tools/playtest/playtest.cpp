@@ -65,7 +65,12 @@ Playtest::Playtest(Options options)
   m_Driver.afterFrame = [this] { AfterFrame(); };
   Log::SetHandler(&quietLog);
   Log::SetObserver([this](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) Complain(std::string(line));
+    if (level != LogLevel::Error) return;
+    if (m_Options.refusingDisk && line.find(m_Driver.settings.dataFolder) != line.npos) {
+      fmt::print("refused: {}\n", line);
+      return;
+    }
+    Complain(std::string(line));
   });
   Saves::Watch([this](std::string_view key) { AfterSave(key); });
   CatchQuitSignals();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -24,6 +25,7 @@ namespace fs = std::filesystem;
 constexpr size_t kLongestText = 16 << 20;
 constexpr std::string_view kDamagedSuffix = ".damaged";
 constexpr std::string_view kDraftSuffix = ".tmp";
+constexpr std::string_view kRemovedSuffix = ".removed";
 constexpr char kLockName[] = "saves.lock";
 // Kept copies are numbered; past this many, something else is badly wrong.
 constexpr int kMostKeptCopies = 10'000;
@@ -84,6 +86,27 @@ class Descriptor {
   int m_Number = -1;
 };
 
+// Tells a file from any that takes its place later, since every write puts a new file there.
+struct FileMark {
+  uint64_t device = 0, number = 0, size = 0, modified = 0;
+
+  static FileMark Of(const struct stat& status) {
+    return {status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
+            static_cast<uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                static_cast<uint64_t>(status.st_mtim.tv_nsec)};
+  }
+  std::string ToText() const {
+    return fmt::format("{} {} {} {}\n", device, number, size, modified);
+  }
+  static std::optional<FileMark> Parse(const std::string& text) {
+    FileMark mark;
+    std::istringstream stream(text);
+    if (stream >> mark.device >> mark.number >> mark.size >> mark.modified) return mark;
+    return std::nullopt;
+  }
+  bool operator==(const FileMark&) const = default;
+};
+
 // The store of the running scene: where it keeps its files, what it must leave alone, and whether
 // this copy of the program may save there at all.
 struct Store : Service {
@@ -96,6 +119,9 @@ struct Store : Service {
   std::map<std::string, std::string> memory;
   // Paths that are left as they are for the rest of the run.
   std::map<std::string, std::string, std::less<>> frozen;
+  // Paths whose file could not be removed, which read as gone for as long as that file stands
+  // there. Nothing stands for whatever is there.
+  std::map<std::string, std::optional<FileMark>, std::less<>> removed;
   Claim claim = Claim::NotYet;
   Descriptor lock;
   int drafts = 0;
@@ -160,21 +186,27 @@ Store::Claim ClaimFolder() {
     }
   }
   store.claim = Store::Claim::NoLock;
-  if (!store.lock.IsOpen()) {
-    Log::Alert(LogLevel::Warning,
-               fmt::format("could not claim {} ({}); another running copy of the game saving "
-                           "there would not be noticed",
-                           path, why));
-  } else if (flock(store.lock.Number(), LOCK_EX | LOCK_NB) == 0) {
-    store.claim = Store::Claim::Ours;
-    RemoveStaleDrafts(store.folder);
-  } else if (errno == EWOULDBLOCK) {
-    store.claim = Store::Claim::Elsewhere;
-    Log::Alert(LogLevel::Error,
-               fmt::format("another running copy of the game saves into {}; this copy saves "
-                           "nothing, so that neither undoes the other",
-                           store.folder));
+  if (store.lock.IsOpen()) {
+    if (flock(store.lock.Number(), LOCK_EX | LOCK_NB) == 0) {
+      store.claim = Store::Claim::Ours;
+      RemoveStaleDrafts(store.folder);
+      return store.claim;
+    }
+    if (errno == EWOULDBLOCK) {
+      store.claim = Store::Claim::Elsewhere;
+      Log::Alert(LogLevel::Error,
+                 fmt::format("another running copy of the game saves into {}; this copy saves "
+                             "nothing, so that neither undoes the other",
+                             store.folder));
+      return store.claim;
+    }
+    // A disk without locks, such as a network disk whose lock service is missing.
+    why = Reason(errno);
   }
+  Log::Alert(LogLevel::Warning,
+             fmt::format("could not claim {} ({}); another running copy of the game saving "
+                         "there would not be noticed",
+                         path, why));
   return store.claim;
 }
 
@@ -342,6 +374,58 @@ std::string KeepAside(const std::string& path, const Descriptor& original) {
   return CopyAside(path, original);
 }
 
+// A removal that failed is noted beside the file, so that later runs take it as removed too.
+std::string NoteOf(const std::string& path) { return path + std::string(kRemovedSuffix); }
+
+// Whether the file found at `path` (none where it could not be looked at) is one that could not be
+// removed. A note left by an earlier run is read once.
+bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
+  Store& store = TheStore();
+  auto known = store.removed.find(path);
+  if (known == store.removed.end()) {
+    std::string why;
+    std::optional<Descriptor> note = OpenStored(NoteOf(path), why);
+    std::optional<FileMark> mark;
+    try {
+      if (note) mark = FileMark::Parse(note->Read(1 << 10));
+    } catch (const std::system_error&) {
+    }
+    if (!mark) return false;
+    known = store.removed.emplace(path, mark).first;
+  }
+  if (!known->second) return true;
+  return found && FileMark::Of(*found) == *known->second;
+}
+
+// Once a new text stands at the path, or none, the failed removal no longer matters.
+void ForgetRemoval(const std::string& path) {
+  TheStore().removed.erase(path);
+  unlink(NoteOf(path).c_str());
+}
+
+// Takes the file that could not be removed as gone: for the rest of the run, and wherever a note
+// can be left beside it, for later runs too, until a new text takes its place.
+void TakeAsRemoved(const std::string& path, int error) {
+  struct stat status {};
+  std::optional<FileMark> mark;
+  if (lstat(path.c_str(), &status) == 0) mark = FileMark::Of(status);
+  TheStore().removed[path] = mark;
+  bool noted = false;
+  if (mark) {
+    const std::string note = NoteOf(path);
+    try {
+      WriteDraft(
+          note, [&](const Descriptor& draft) { draft.Write(mark->ToText()); },
+          [&](const std::string& draft) { fs::rename(draft, note); });
+      noted = true;
+    } catch (const std::system_error&) {
+    }
+  }
+  Log::Alert(LogLevel::Error,
+             fmt::format("could not remove {}: {}; it is taken as removed {}", path, Reason(error),
+                         noted ? "from now on" : "until the game is closed"));
+}
+
 }  // namespace
 
 void Prefs::UseFolder(std::string folder) {
@@ -358,8 +442,11 @@ bool Prefs::Has(std::string_view key) {
   if (!AcceptKey(key)) return false;
   if (InMemory()) return TheStore().memory.contains(PathOf(key));
   ClaimFolder();
+  const std::string path = PathOf(key);
   struct stat status {};
-  return lstat(PathOf(key).c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+  const bool found = lstat(path.c_str(), &status) == 0;
+  if (!found && (errno == ENOENT || errno == ENOTDIR)) return false;
+  return !IsTakenAsRemoved(path, found ? &status : nullptr);
 }
 
 std::optional<std::string> Prefs::Read(std::string_view key) {
@@ -380,11 +467,13 @@ bool Prefs::Write(std::string_view key, std::string_view text) {
     return true;
   }
   if (!MaySave(path)) return false;
-  return Attempt("save", path, [&] {
+  const bool written = Attempt("save", path, [&] {
     WriteDraft(
         path, [&](const Descriptor& draft) { draft.Write(text); },
         [&](const std::string& draft) { fs::rename(draft, path); });
   });
+  if (written) ForgetRemoval(path);
+  return written;
 }
 
 void Prefs::Remove(std::string_view key) {
@@ -395,10 +484,9 @@ void Prefs::Remove(std::string_view key) {
     return;
   }
   if (!MaySave(path)) return;
-  Attempt("remove", path, [&] {
-    Checked(unlink(path.c_str()));
-    Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Flush();
-  });
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return TakeAsRemoved(path, errno);
+  ForgetRemoval(path);
+  Attempt("remove", path, [&] { Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Flush(); });
 }
 
 void Prefs::KeepDamaged(std::string_view key) {

@@ -17,13 +17,17 @@ namespace engine::Prefs {
 void UseFolder(std::string folder);
 const std::string& Folder();
 
-// Whether anything stands under the key's name, even something that cannot be read.
+// Whether anything stands under the key's name, even something that cannot be read, but for a
+// file that could not be removed.
 bool Has(std::string_view key);
 // Nothing when the key is absent, or when its file cannot be read: that is logged, with why, and
 // freezes the key. Of a file of absurd size only the beginning is read.
 std::optional<std::string> Read(std::string_view key);
 // Atomic and durable. Returns whether it succeeded.
 bool Write(std::string_view key, std::string_view text);
+// A file that the disk will not let go is taken as removed from then on, until a write replaces
+// it: for the rest of the run, and for later runs too wherever a note can be left beside it
+// (<key>.json.removed). The log says which.
 void Remove(std::string_view key);
 // Keeps the stored text under a name of its own, <key>.json.damaged-<n>, and says so in one line.
 // A text kept once is not kept again. Where no copy can be made, the key is frozen.
