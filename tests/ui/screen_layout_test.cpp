@@ -16,6 +16,7 @@
 #include "ui/menu_test.h"
 #include "ui/widgets/guide_mask.h"
 #include "ui/widgets/player_atrb6_poly.h"
+#include "ui/widgets/shape_ring_sld.h"
 #include "ui/widgets/upgrade_panel.h"
 
 namespace ringfall {
@@ -276,6 +277,66 @@ TEST_P(ScreenLayoutTest, TheChartGivesWayToTheRobotBehindIt) {
   EXPECT_EQ(SeenOpacity(web), 1) << "the big chart dims";
   Shot(Named("chart_paused"));
   afterFrame = {};
+}
+
+// At either wall, on the floor and on the ledge beside it, the robot's rings are drawn whole: the
+// view keeps room for them beyond the walls at every aspect.
+TEST_P(ScreenLayoutTest, TheRobotsRingsStayOnScreenAtEitherWall) {
+  StartQuietRound();
+  Launched();
+  // Each gauge shown: hit points, ball charges, and kills toward the next passive skill.
+  Player().ChangePoints(PlayerAtrbType::MaxHP, 4);
+  Player().AddKilledNum(5);
+  ASSERT_TRUE(Player().HUD().KilledSld->GetNode().IsActive());
+  // The rings' node leaves the robot for the arena once it starts, and its gauges follow the robot.
+  const Node& gauges = Player().GetNode().Parent()->Find("PlayerHUD/Gauges");
+  const Vec2 screen = settings.screenSize;
+  // Where the robot is dropped, next to each wall: onto the floor, and onto the ledge.
+  constexpr float kNearWall = 13.5f, kAboveFloor = -1, kAboveLedge = 4;
+  for (const float side : {-1.f, 1.f}) {
+    for (const float height : {kAboveFloor, kAboveLedge}) {
+      const std::string where = fmt::format("{}_{}", side < 0 ? "left" : "right",
+                                            height == kAboveFloor ? "floor" : "ledge");
+      SCOPED_TRACE(where);
+      Player().GetNode().Place({side * kNearWall, height});
+      const KeyName toWall = side < 0 ? KeyName::Left : KeyName::Right;
+      KeyDown(toWall);
+      RunSeconds(1);
+      ASSERT_GT(std::abs(Player().Position().x), 14.5f) << "the robot did not reach the wall";
+      int arcs = 0;
+      Follow(0.5f, [&] {
+        arcs = 0;
+        const Camera& camera = Camera::Main();
+        std::vector<Disc*> discs;
+        for (const char* ring : {"HPSld", "BallingSld", "KilledSld", "InvsbSld"}) {
+          std::ranges::copy(gauges.Find(ring).GetAllBelow<Disc>(), std::back_inserter(discs));
+        }
+        for (const Disc* disc : discs) {
+          const Node& node = disc->GetNode();
+          if (!node.IsActiveInHierarchy() || disc->startAngle == disc->endAngle) continue;
+          ++arcs;
+          // The outer edge of the arc, on the screen.
+          const float reach = disc->radius + disc->thickness / 2;
+          constexpr int kSteps = 24;
+          Bounds drawn{screen, {}};
+          for (int step = 0; step <= kSteps; ++step) {
+            const float angle = Lerp(disc->startAngle, disc->endAngle, float(step) / kSteps);
+            const Vec2 seen = camera.WorldToScreen(node.WorldTransform().Point(
+                Vec3{std::cos(angle) * reach, std::sin(angle) * reach, 0}));
+            drawn = {{std::min(drawn.min.x, seen.x), std::min(drawn.min.y, seen.y)},
+                     {std::max(drawn.max.x, seen.x), std::max(drawn.max.y, seen.y)}};
+          }
+          EXPECT_TRUE(Within(drawn, {{0, 0}, screen}))
+              << node.Parent()->Name() << "/" << node.Name() << " at " << Describe(drawn)
+              << " on a screen of " << screen.x << "x" << screen.y;
+        }
+      });
+      KeyUp(toWall);
+      EXPECT_GE(arcs, 8) << "the rings were not seen";
+      Shot(Named("rings_" + where));
+      if (HasFailure()) return;
+    }
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace ringfall {
 namespace {
 
-constexpr Vec2 kFootSize{0.6f, 0.5f};
+constexpr Vec2 kFootSize{2 * kPlayerHalfWidth, 0.5f};
 
 // Makes the robot blink while it cannot be hurt, and turn white in its last moment.
 class HurtBlink : public Component {

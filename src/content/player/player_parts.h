@@ -11,6 +11,10 @@ namespace ringfall {
 
 // How far the soles lie below the player's centre.
 inline constexpr float kPlayerFootDepth = 0.7f;
+// How near the centre comes to a wall.
+inline constexpr float kPlayerHalfWidth = 0.3f;
+// How far the gauges around the robot reach from its centre, their edges included.
+inline constexpr float kRingsReach = 1.23f;
 
 // "Anim2D": the robot's limbs and gun, and the state machine that poses them.
 StateMachine& AddRobot(Node& player);

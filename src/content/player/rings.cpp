@@ -25,6 +25,7 @@ constexpr Arc kTargetHealthArc{0.95f, 0.1f, 90, 450};
 
 constexpr int kKillCells = 10;
 constexpr float kLineWidth = 0.018f;
+static_assert(kGaugeRadius + kGaugeWidth / 2 + kLineWidth / 2 <= kRingsReach);
 constexpr Color kTrack = Palette::kPanelEdge.WithAlpha(0.55f);
 
 Disc& AddArc(Node& node, const Arc& arc, Color color, int above) {
