@@ -378,7 +378,7 @@ std::string KeepAside(const std::string& path, const Descriptor& original) {
 std::string NoteOf(const std::string& path) { return path + std::string(kRemovedSuffix); }
 
 // Whether the file found at `path` (none where it could not be looked at) is one that could not be
-// removed. A note left by an earlier run is read once.
+// removed. A note left by an earlier run is looked for until one is found, then remembered.
 bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
   Store& store = TheStore();
   auto known = store.removed.find(path);
@@ -432,6 +432,7 @@ void Prefs::UseFolder(std::string folder) {
   Store& store = TheStore();
   store.folder = std::move(folder);
   store.frozen.clear();
+  store.removed.clear();
   store.lock = {};
   store.claim = Store::Claim::NotYet;
 }
