@@ -51,8 +51,8 @@ inline constexpr char kUsage[] =
                   with no revive left), and wait there for a signal
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until a signal to quit
   --disk ready|refusing
-                  whether the save folder is expected to refuse changes (ready): errors that
-                  name it are then told on lines that begin "refused: ", and are no fault
+                  ready (the default), or a save folder that is expected to refuse changes:
+                  errors that name it are then told on lines that begin "refused: ", no fault
 The scripted player takes a short way, always the same, past every moment at which the game
 saves. Every save is told on a line of its own. SIGTERM, SIGINT and SIGHUP quit as a player does.
 )";
