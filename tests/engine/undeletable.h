@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -14,14 +15,13 @@ namespace engine {
 class Undeletable {
  public:
   explicit Undeletable(std::string path) : m_Path(std::move(path)) { m_Marked = Mark(true); }
-  ~Undeletable() { Release(); }
+  ~Undeletable() {
+    if (m_Marked) Mark(false);
+  }
   Undeletable(const Undeletable&) = delete;
   Undeletable& operator=(const Undeletable&) = delete;
 
   bool Marked() const { return m_Marked; }
-  void Release() {
-    if (m_Marked) m_Marked = !Mark(false);
-  }
 
  private:
   bool Mark(bool on) const {
