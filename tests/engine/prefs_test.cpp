@@ -1,6 +1,7 @@
 #include "engine/host/prefs.h"
 #include "engine/as_nobody.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "engine/scene_test.h"
 #include "engine/small_disk.h"
@@ -53,6 +55,21 @@ bool TakeAwayLocks() {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{.len = std::size(code), .filter = code};
+  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// From now on, every flush of the file or folder open under `number` fails, as on a failing disk.
+bool FailFlushesOf(int number) {
+  sock_filter code[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(number), 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
   };
   const sock_fprog program{.len = std::size(code), .filter = code};
@@ -143,10 +160,13 @@ TEST_F(PrefsTest, AReadOnlyFolderLeavesTheOldText) {
     EXPECT_EQ(log.TakeErrors().size(), 1u);
     // Nor can it be removed, but from then on it reads as gone.
     Prefs::Remove("Save");
-    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>{
-                                    "could not remove " + Prefs::Folder() +
-                                    "/Save.json: Permission denied; it is taken as removed until "
-                                    "the game is closed"});
+    const std::string path = Prefs::Folder() + "/Save.json";
+    EXPECT_EQ(log.TakeErrors(),
+              (std::vector<std::string>{
+                  "could not look at " + path + ": Permission denied",
+                  "could not remove " + path +
+                      ": Permission denied; it is taken as removed, and nothing else is saved "
+                      "until it can be removed or noted"}));
     EXPECT_FALSE(Prefs::Has("Save"));
   }
   fs::permissions(Prefs::Folder(), writable);
@@ -188,6 +208,192 @@ TEST_F(PrefsTest, ASaveThatCannotBeRemovedReadsAsGone) {
     EXPECT_EQ(Prefs::Read("Save"), "next game");
   }
   EXPECT_EQ(CountFiles(), 1) << "the note was left";
+}
+
+// Where a save can neither be removed nor noted as removed at the moment, nothing else is saved
+// beside it until one of the two can be done, so that a later run never finds a game that has
+// ended beside what it paid.
+TEST_F(PrefsTest, ARemovalThatCannotBeNotedIsSettledBeforeAnythingElseIsSaved) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  const std::string note = path + ".removed";
+  struct Refusal {
+    const char* label;
+    bool undeletable;
+    // Makes the disk refuse, and then take writes again.
+    std::function<void(const SmallDisk&)> refuse, relent;
+    const char* cause;
+    // What becomes of the save once the disk takes writes again.
+    const char* settled;
+  };
+  const auto remount = [] {
+    ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+  };
+  const Refusal refusals[] = {
+      {"an undeletable save on a full disk", true, [](const SmallDisk& disk) { disk.Fill(); },
+       [](const SmallDisk& disk) { disk.Empty(); }, "No space left on device", "noted as removed"},
+      {"a read-only disk", false, [](const SmallDisk& disk) { ASSERT_TRUE(disk.MakeReadOnly()); },
+       [&](const SmallDisk&) { remount(); }, "Read-only file system", "removed"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.label);
+    const SmallDisk disk(Prefs::Folder());
+    if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+    Prefs::UseFolder(Prefs::Folder());
+    ASSERT_TRUE(Prefs::Write("Save", "finished"));
+    ASSERT_TRUE(Prefs::Write("Profile", "unpaid"));
+    std::optional<Undeletable> pinned;
+    if (refusal.undeletable) {
+      pinned.emplace(path);
+      if (!pinned->Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
+    }
+    refusal.refuse(disk);
+    Prefs::Remove("Save");
+    const std::string removal = refusal.undeletable ? "Operation not permitted" : refusal.cause;
+    EXPECT_EQ(log.TakeErrors(),
+              (std::vector<std::string>{
+                  fmt::format("could not note {}: {}", note, refusal.cause),
+                  fmt::format("could not remove {}: {}; it is taken as removed, and nothing else "
+                              "is saved until it can be removed or noted",
+                              path, removal)}));
+    EXPECT_FALSE(Prefs::Has("Save"));
+    EXPECT_FALSE(Prefs::Write("Profile", "paid"));
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{fmt::format(
+                  "could not save {}/Profile.json: {} could neither be removed nor noted as "
+                  "removed ({})",
+                  Prefs::Folder(), path, refusal.cause)});
+
+    refusal.relent(disk);
+    EXPECT_TRUE(Prefs::Write("Profile", "paid"));
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{fmt::format("{} could be {} now", path, refusal.settled)});
+    log.lines.clear();
+    Prefs::UseFolder(Prefs::Folder());
+    EXPECT_FALSE(Prefs::Has("Save")) << "a later run finds the ended game beside its payment";
+    EXPECT_EQ(Prefs::Read("Profile"), "paid");
+  }
+}
+
+// A note names what the removed text held, not where it lay, so it holds in a copy of the folder
+// on another disk; a text written later reads, even one of the same bytes.
+TEST_F(PrefsTest, ANoteHoldsInACopyOfTheFolder) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  {
+    const Undeletable pinned(path);
+    if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
+    Prefs::Remove("Save");
+    log.TakeErrors();
+  }
+  const SmallDisk other(temp.Path("other"));
+  if (!other.IsMounted()) GTEST_SKIP() << kCannotMount;
+  const std::string copy = temp.Path("other/game");
+  fs::copy(Prefs::Folder(), copy, fs::copy_options::recursive);
+  Prefs::UseFolder(copy);
+  EXPECT_FALSE(Prefs::Has("Save"));
+  EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
+
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  for (const bool later : {false, true}) {
+    if (later) Prefs::UseFolder(copy);
+    EXPECT_EQ(Prefs::Read("Save"), "finished");
+  }
+  EXPECT_FALSE(fs::exists(copy + "/Save.json.removed"));
+}
+
+// Notes of the older form named the disk and the file's number; they still hold where the file
+// has stayed.
+TEST_F(PrefsTest, AnOlderNoteStillHolds) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  struct stat status {};
+  ASSERT_EQ(lstat(path.c_str(), &status), 0);
+  temp.Write("data/game/Save.json.removed",
+             fmt::format("{} {} {} {}\n", status.st_dev, status.st_ino, status.st_size,
+                         status.st_mtim.tv_sec * 1'000'000'000ull + status.st_mtim.tv_nsec));
+  Prefs::UseFolder(Prefs::Folder());
+  EXPECT_FALSE(Prefs::Has("Save"));
+  ASSERT_TRUE(Prefs::Write("Save", "next game"));
+  Prefs::UseFolder(Prefs::Folder());
+  EXPECT_EQ(Prefs::Read("Save"), "next game");
+}
+
+// Whatever else stands where the note belongs is kept aside, as a damaged text is, and the note
+// is written.
+TEST_F(PrefsTest, WhatStandsInTheNotesPlaceIsKeptAside) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  const std::string note = path + ".removed";
+  const std::vector<std::pair<const char*, std::function<void()>>> oddities = {
+      {"a folder",
+       [&] {
+         fs::create_directory(note);
+         std::ofstream(note + "/inside") << "x";
+       }},
+      {"a pipe", [&] { mkfifo(note.c_str(), 0644); }},
+      {"a link", [&] { fs::create_symlink(temp.Path("outside"), note); }},
+      {"garbage", [&] { std::ofstream(note) << "\x01garbage"; }},
+  };
+  std::ofstream(temp.Path("outside")) << "private";
+  for (const auto& [label, place] : oddities) {
+    SCOPED_TRACE(label);
+    Prefs::UseFolder(Prefs::Folder());
+    ASSERT_TRUE(Prefs::Write("Save", "finished"));
+    place();
+    const fs::file_type type = fs::symlink_status(note).type();
+    {
+      const Undeletable pinned(path);
+      if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
+      Prefs::Remove("Save");
+      EXPECT_EQ(log.lines, std::vector<std::string>{note + " is no note; it is kept as " + note +
+                                                    ".damaged-1"});
+      EXPECT_EQ(log.TakeErrors(),
+                std::vector<std::string>{"could not remove " + path +
+                                         ": Operation not permitted; it is taken as removed "
+                                         "from now on"});
+      log.lines.clear();
+      Prefs::UseFolder(Prefs::Folder());
+      EXPECT_FALSE(Prefs::Has("Save"));
+    }
+    EXPECT_EQ(fs::symlink_status(note + ".damaged-1").type(), type);
+    fs::remove_all(note + ".damaged-1");
+    fs::remove(note);
+  }
+  EXPECT_EQ(temp.Read("outside"), "private");
+}
+
+// Once a new text has taken the place of one that could not be removed, that removal is over,
+// even where the folder could not be flushed after it: here a removal of a file that could not
+// even be looked at, which takes whatever stands there as gone.
+TEST_F(PrefsTest, ANewTextThatLandedEndsTheRemovalWhateverTheFlush) {
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(10);
+    // Open to all, but not to be looked into.
+    fs::permissions(Prefs::Folder(), fs::perms::all & ~fs::perms::others_exec);
+    {
+      const AsNobody nobody;
+      if (!nobody.Dropped()) _exit(4);
+      Prefs::Remove("Save");
+    }
+    log.TakeErrors();
+    fs::permissions(Prefs::Folder(), fs::perms::all);
+    // The folder is the first that a write opens, so it takes the lowest free number.
+    const int folder = open("/dev/null", O_RDONLY);
+    close(folder);
+    if (!FailFlushesOf(folder)) _exit(3);
+    const bool wrote = Prefs::Write("Save", "next game");
+    const bool told = log.TakeErrors().size() == 1;
+    _exit(wrote ? 1 : !told ? 2 : Prefs::Read("Save") != "next game" ? 5 : 0);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "this machine does not let the test filter calls";
+  if (WEXITSTATUS(status) == 4) GTEST_SKIP() << "cannot give up being root";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1: the flush did not fail, 2: its failure was not told, 5: the new text reads as gone";
+  EXPECT_EQ(temp.Read("data/game/Save.json"), "next game");
 }
 
 TEST_F(PrefsTest, WritersKilledAtAnyMomentLeaveOneWholeText) {
@@ -403,12 +609,14 @@ TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
   Prefs::Remove("Save");
   Prefs::KeepDamaged("Broken");
   const auto errors = log.TakeErrors();
-  ASSERT_EQ(errors.size(), 3u);
+  ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0], "could not save " + Prefs::Folder() + "/Save.json: Read-only file system");
-  EXPECT_EQ(errors[1], "could not remove " + Prefs::Folder() +
-                           "/Save.json: Read-only file system; it is taken as removed until the "
-                           "game is closed");
-  EXPECT_EQ(errors[2], Prefs::Folder() +
+  EXPECT_EQ(errors[1],
+            "could not note " + Prefs::Folder() + "/Save.json.removed: Read-only file system");
+  EXPECT_EQ(errors[2], "could not remove " + Prefs::Folder() +
+                           "/Save.json: Read-only file system; it is taken as removed, and "
+                           "nothing else is saved until it can be removed or noted");
+  EXPECT_EQ(errors[3], Prefs::Folder() +
                            "/Broken.json is damaged, and could not be kept aside: Read-only file "
                            "system; it is left as it is, and this run saves nothing in its place");
   // What could not be removed stays on the disk, but reads as gone.

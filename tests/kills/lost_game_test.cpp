@@ -79,7 +79,8 @@ TEST(LostGame, WhoseRunSaveCannotBeDeletedIsNotPlayedAgainNorAfterARestart) {
   EXPECT_EQ(Restart(folder), "launched with no run");
 }
 
-// A read-only disk keeps no note, so only this launch knows that the game has ended.
+// A read-only disk keeps no note, so only this launch knows that the game has ended, and it saves
+// nothing more.
 TEST(LostGame, OnAReadOnlyDiskIsNotPlayedAgain) {
   TempFolder temp;
   const engine::SmallDisk disk(temp.Path("disk"));
@@ -88,8 +89,8 @@ TEST(LostGame, OnAReadOnlyDiskIsNotPlayedAgain) {
   temp.Write("disk/SaveData.json", Seeds::kRunAtRoundTwo);
   ASSERT_TRUE(disk.MakeReadOnly());
   ExpectTheEndedGameNotPlayedAgain(temp.Path("disk"),
-                                   "Read-only file system; it is taken as removed until the game "
-                                   "is closed");
+                                   "Read-only file system; it is taken as removed, and nothing "
+                                   "else is saved until it can be removed or noted");
 }
 
 TEST(LostGame, BeforeItsResultsCanNeitherBeContinuedNorBePaidTwice) {

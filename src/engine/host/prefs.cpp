@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -86,26 +87,59 @@ class Descriptor {
   int m_Number = -1;
 };
 
-// Tells a file from any that takes its place later, since every write puts a new file there.
-struct FileMark {
+// Tells the text that a removal could not take away from any that takes its place later: by what
+// it holds, its length and a hash of its bytes, so that it holds in a copy of the folder and on a
+// disk attached again. A new text of the same bytes is told apart only because every write
+// forgets the removal.
+struct TextMark {
+  uint64_t size = 0, hash = 0;
+  bool operator==(const TextMark&) const = default;
+};
+
+// Where a file lies, as notes of earlier versions named it, and as a file is named that cannot
+// be read: the disk, the file's number on it, its size and when it was last written.
+struct PlaceMark {
   uint64_t device = 0, number = 0, size = 0, modified = 0;
 
-  static FileMark Of(const struct stat& status) {
+  static PlaceMark Of(const struct stat& status) {
     return {status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
             static_cast<uint64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
                 static_cast<uint64_t>(status.st_mtim.tv_nsec)};
   }
-  std::string ToText() const {
-    return fmt::format("{} {} {} {}\n", device, number, size, modified);
+  bool operator==(const PlaceMark&) const = default;
+};
+
+using RemovedMark = std::variant<TextMark, PlaceMark>;
+
+// 64-bit FNV-1a: the same for the same bytes on every machine and in every version.
+uint64_t HashOf(std::string_view bytes) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char byte : bytes) {
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
   }
-  static std::optional<FileMark> Parse(const std::string& text) {
-    FileMark mark;
-    std::istringstream stream(text);
-    if (stream >> mark.device >> mark.number >> mark.size >> mark.modified) return mark;
+  return hash;
+}
+
+std::string NoteText(const RemovedMark& mark) {
+  if (const auto* text = std::get_if<TextMark>(&mark)) {
+    return fmt::format("text {} {:016x}\n", text->size, text->hash);
+  }
+  const auto& place = std::get<PlaceMark>(mark);
+  return fmt::format("{} {} {} {}\n", place.device, place.number, place.size, place.modified);
+}
+
+std::optional<RemovedMark> ParseNote(const std::string& note) {
+  std::istringstream stream(note);
+  std::string word;
+  if (note.starts_with("text ")) {
+    TextMark text;
+    if (stream >> word >> text.size >> std::hex >> text.hash) return text;
     return std::nullopt;
   }
-  bool operator==(const FileMark&) const = default;
-};
+  PlaceMark place;
+  if (stream >> place.device >> place.number >> place.size >> place.modified) return place;
+  return std::nullopt;
+}
 
 // The store of the running scene: where it keeps its files, what it must leave alone, and whether
 // this copy of the program may save there at all.
@@ -119,9 +153,14 @@ struct Store : Service {
   std::map<std::string, std::string> memory;
   // Paths that are left as they are for the rest of the run.
   std::map<std::string, std::string, std::less<>> frozen;
-  // Paths whose file could not be removed, which read as gone for as long as that file stands
-  // there. Nothing stands for whatever is there.
-  std::map<std::string, std::optional<FileMark>, std::less<>> removed;
+  // A file that could not be removed, and reads as gone for as long as it stands there.
+  struct Removal {
+    // Nothing where the file could not be looked at: whatever stands there is gone.
+    std::optional<RemovedMark> mark;
+    // Whether a note on the disk tells later runs too. Until one does, nothing else is saved.
+    bool noted = false;
+  };
+  std::map<std::string, Removal, std::less<>> removed;
   Claim claim = Claim::NotYet;
   Descriptor lock;
   int drafts = 0;
@@ -377,53 +416,156 @@ std::string KeepAside(const std::string& path, const Descriptor& original) {
 // A removal that failed is noted beside the file, so that later runs take it as removed too.
 std::string NoteOf(const std::string& path) { return path + std::string(kRemovedSuffix); }
 
+// What the note at the path says was removed: nothing where there is no note, or what stands
+// there is none.
+std::optional<RemovedMark> ReadNote(const std::string& note) {
+  std::string why;
+  std::optional<Descriptor> file = OpenStored(note, why);
+  try {
+    if (file) return ParseNote(file->Read(1 << 10));
+  } catch (const std::system_error&) {
+  }
+  return std::nullopt;
+}
+
+// What the file at the path holds; else, where it cannot be read, where it lies. Nothing, with
+// why, where it cannot be looked at.
+std::optional<RemovedMark> MarkOf(const std::string& path, std::string& why) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) {
+    why = Reason(errno);
+    return std::nullopt;
+  }
+  std::optional<Descriptor> file = OpenStored(path, why);
+  try {
+    if (file) {
+      const auto size = static_cast<uint64_t>(file->Status().st_size);
+      return TextMark{size, HashOf(file->Read(kLongestText))};
+    }
+  } catch (const std::system_error&) {
+  }
+  return PlaceMark::Of(status);
+}
+
+// Whether the file found at the path is the one that the mark names.
+bool Matches(const RemovedMark& mark, const std::string& path, const struct stat& found) {
+  if (const auto* place = std::get_if<PlaceMark>(&mark)) return PlaceMark::Of(found) == *place;
+  const auto& text = std::get<TextMark>(mark);
+  if (!S_ISREG(found.st_mode) || static_cast<uint64_t>(found.st_size) != text.size) return false;
+  std::optional<std::string> held = ReadWhole(path);
+  return held && HashOf(*held) == text.hash;
+}
+
 // Whether the file found at `path` (none where it could not be looked at) is one that could not be
 // removed. A note left by an earlier run is looked for until one is found, then remembered.
 bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
   Store& store = TheStore();
   auto known = store.removed.find(path);
   if (known == store.removed.end()) {
-    std::string why;
-    std::optional<Descriptor> note = OpenStored(NoteOf(path), why);
-    std::optional<FileMark> mark;
-    try {
-      if (note) mark = FileMark::Parse(note->Read(1 << 10));
-    } catch (const std::system_error&) {
-    }
+    std::optional<RemovedMark> mark = ReadNote(NoteOf(path));
     if (!mark) return false;
-    known = store.removed.emplace(path, mark).first;
+    known = store.removed.emplace(path, Store::Removal{mark, true}).first;
   }
-  if (!known->second) return true;
-  return found && FileMark::Of(*found) == *known->second;
+  const std::optional<RemovedMark>& mark = known->second.mark;
+  return !mark || (found && Matches(*mark, path, *found));
 }
 
-// Once a new text stands at the path, or none, the failed removal no longer matters.
+// Once a new text stands at the path, or none, the failed removal no longer matters. Only a note
+// is taken away: whatever else stands in its place is no business of this.
 void ForgetRemoval(const std::string& path) {
   TheStore().removed.erase(path);
-  unlink(NoteOf(path).c_str());
+  const std::string note = NoteOf(path);
+  if (ReadNote(note) && unlink(note.c_str()) != 0 && errno != ENOENT) {
+    Log::Alert(LogLevel::Warning, fmt::format("could not remove {}: {}", note, Reason(errno)));
+  }
 }
 
-// Takes the file that could not be removed as gone: for the rest of the run, and wherever a note
-// can be left beside it, for later runs too, until a new text takes its place.
-void TakeAsRemoved(const std::string& path, int error) {
+// Whatever stands at the note's path and is no note is kept aside under a free name, as a damaged
+// text is, so that the note can take its place.
+void ClearPlaceOfNote(const std::string& note) {
   struct stat status {};
-  std::optional<FileMark> mark;
-  if (lstat(path.c_str(), &status) == 0) mark = FileMark::Of(status);
-  TheStore().removed[path] = mark;
-  bool noted = false;
-  if (mark) {
-    const std::string note = NoteOf(path);
-    try {
-      WriteDraft(
-          note, [&](const Descriptor& draft) { draft.Write(mark->ToText()); },
-          [&](const std::string& draft) { fs::rename(draft, note); });
-      noted = true;
-    } catch (const std::system_error&) {
+  if (lstat(note.c_str(), &status) != 0 || ReadNote(note)) return;
+  for (int number = 1; number <= kMostKeptCopies; ++number) {
+    const std::string kept = KeptName(note, number);
+    if (renameat2(AT_FDCWD, note.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+      Log::Alert(LogLevel::Warning, fmt::format("{} is no note; it is kept as {}", note, kept));
+      return;
     }
+    if (errno != EEXIST) Checked(-1);
   }
+  throw std::system_error(std::make_error_code(std::errc::file_exists));
+}
+
+// Why a note could not be left: the line to log, and the cause alone.
+struct Unnoted {
+  std::string line, cause;
+};
+
+// Leaves the note that tells later runs that the file at the path is gone.
+std::optional<Unnoted> NoteRemoval(const std::string& path, Store::Removal& removal) {
+  std::string why;
+  if (!removal.mark) removal.mark = MarkOf(path, why);
+  if (!removal.mark) return Unnoted{fmt::format("could not look at {}: {}", path, why), why};
+  const std::string note = NoteOf(path);
+  try {
+    ClearPlaceOfNote(note);
+    WriteDraft(
+        note, [&](const Descriptor& draft) { draft.Write(NoteText(*removal.mark)); },
+        [&](const std::string& draft) { fs::rename(draft, note); });
+  } catch (const std::system_error& error) {
+    why = error.code().message();
+    return Unnoted{fmt::format("could not note {}: {}", note, why), why};
+  }
+  removal.noted = true;
+  return std::nullopt;
+}
+
+// Takes the file that could not be removed as gone: for the rest of the run, and, once a note can
+// be left beside it, for later runs too, until a new text takes its place. Until the note is
+// left, nothing else is saved.
+void TakeAsRemoved(const std::string& path, int error) {
+  Store::Removal& removal = TheStore().removed[path];
+  removal = {};
+  const std::optional<Unnoted> unnoted = NoteRemoval(path, removal);
+  if (unnoted) Log::Alert(LogLevel::Error, unnoted->line);
   Log::Alert(LogLevel::Error,
-             fmt::format("could not remove {}: {}; it is taken as removed {}", path, Reason(error),
-                         noted ? "from now on" : "until the game is closed"));
+             fmt::format("could not remove {}: {}; it is taken as removed{}", path, Reason(error),
+                         unnoted ? ", and nothing else is saved until it can be removed or noted"
+                                 : " from now on"));
+}
+
+// Tries once more each removal that was neither done nor noted, beside the text about to be
+// written at `writing`: a later run must not find what this one saves beside a text that it took
+// as gone. Returns why not, for the first that still stands.
+std::optional<std::string> SettleRemovals(const std::string& writing) {
+  Store& store = TheStore();
+  for (auto at = store.removed.begin(); at != store.removed.end();) {
+    const std::string& path = at->first;
+    Store::Removal& removal = at->second;
+    if (removal.noted || path == writing) {
+      ++at;
+      continue;
+    }
+    struct stat status {};
+    const bool found = lstat(path.c_str(), &status) == 0;
+    // A text that has taken its place since is not the one that was removed.
+    const bool replaced = found && removal.mark && !Matches(*removal.mark, path, status);
+    if (replaced || unlink(path.c_str()) == 0 || errno == ENOENT) {
+      if (!replaced) {
+        Log::Alert(LogLevel::Warning, fmt::format("{} could be removed now", path));
+        Attempt("remove", path, [&] { Descriptor(store.folder, O_RDONLY | O_DIRECTORY).Flush(); });
+      }
+      at = store.removed.erase(at);
+      continue;
+    }
+    if (std::optional<Unnoted> unnoted = NoteRemoval(path, removal)) {
+      return fmt::format("{} could neither be removed nor noted as removed ({})", path,
+                         unnoted->cause);
+    }
+    Log::Alert(LogLevel::Warning, fmt::format("{} could be noted as removed now", path));
+    ++at;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -468,12 +610,21 @@ bool Prefs::Write(std::string_view key, std::string_view text) {
     return true;
   }
   if (!MaySave(path)) return false;
+  if (std::optional<std::string> unsettled = SettleRemovals(path)) {
+    Log::Alert(LogLevel::Error, fmt::format("could not save {}: {}", path, *unsettled));
+    return false;
+  }
+  // Once the text has landed, whatever the flush after it says.
+  bool landed = false;
   const bool written = Attempt("save", path, [&] {
     WriteDraft(
         path, [&](const Descriptor& draft) { draft.Write(text); },
-        [&](const std::string& draft) { fs::rename(draft, path); });
+        [&](const std::string& draft) {
+          fs::rename(draft, path);
+          landed = true;
+        });
   });
-  if (written) ForgetRemoval(path);
+  if (landed) ForgetRemoval(path);
   return written;
 }
 

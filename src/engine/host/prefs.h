@@ -23,11 +23,15 @@ bool Has(std::string_view key);
 // Nothing when the key is absent, or when its file cannot be read: that is logged, with why, and
 // freezes the key. Of a file of absurd size only the beginning is read.
 std::optional<std::string> Read(std::string_view key);
-// Atomic and durable. Returns whether it succeeded.
+// Atomic and durable. Returns whether it succeeded. Nothing is written while a removal stands
+// that could neither be done nor noted (see Remove).
 bool Write(std::string_view key, std::string_view text);
 // A file that the disk will not let go is taken as removed from then on, until a write replaces
-// it: for the rest of the run, and for later runs too wherever a note can be left beside it
-// (<key>.json.removed). The log says which.
+// it: for the rest of the run, and for later runs too through a note beside it
+// (<key>.json.removed), which names what the file holds. Where the note cannot be left either,
+// each later write of another key first tries again to remove the file, or else to note it, and
+// is refused while neither can be done, so that a later run never finds the file beside what was
+// saved after its removal. The log says which.
 void Remove(std::string_view key);
 // Keeps the stored text under a name of its own, <key>.json.damaged-<n>, and says so in one line.
 // A text kept once is not kept again. Where no copy can be made, the key is frozen.
