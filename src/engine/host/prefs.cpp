@@ -540,7 +540,7 @@ void TakeAsRemoved(const std::string& path, int error) {
 std::optional<std::string> SettleRemovals(const std::string& writing) {
   Store& store = TheStore();
   for (auto at = store.removed.begin(); at != store.removed.end();) {
-    const std::string& path = at->first;
+    const std::string path = at->first;
     Store::Removal& removal = at->second;
     if (removal.noted || path == writing) {
       ++at;
@@ -555,7 +555,8 @@ std::optional<std::string> SettleRemovals(const std::string& writing) {
         Log::Alert(LogLevel::Warning, fmt::format("{} could be removed now", path));
         Attempt("remove", path, [&] { Descriptor(store.folder, O_RDONLY | O_DIRECTORY).Flush(); });
       }
-      at = store.removed.erase(at);
+      ++at;
+      ForgetRemoval(path);
       continue;
     }
     if (std::optional<Unnoted> unnoted = NoteRemoval(path, removal)) {
