@@ -37,6 +37,9 @@ class SmallDisk {
   bool MakeReadOnly() const {
     return mount(nullptr, m_At.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, kOptions) == 0;
   }
+  bool MakeWritable() const {
+    return mount(nullptr, m_At.c_str(), nullptr, MS_REMOUNT, kOptions) == 0;
+  }
 
  private:
   static constexpr char kOptions[] = "size=64k,nr_inodes=32";
