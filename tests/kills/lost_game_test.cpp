@@ -235,13 +235,9 @@ TEST(LostGame, WhoseNoteIsBarredByAFolderIsNotOfferedAgainAndTheLogSaysWhy) {
   const std::string log = LoseAndQuit(folder.Path());
 
   const std::string note = folder.Path("SaveData.json.removed");
-  bool told = false;
-  std::istringstream lines(log);
-  for (std::string line; std::getline(lines, line);) {
-    told |= line.find(note) != line.npos &&
-            (line.find("kept") != line.npos || line.find("Is a directory") != line.npos);
-  }
-  EXPECT_TRUE(told) << "no line tells what became of " << note << "\n" << log;
+  EXPECT_NE(log.find("told: " + note + " is no note; it is kept as " + note + ".damaged-1\n"),
+            std::string::npos)
+      << log;
 
   const int coins = SavesOnDisk::Read(folder.Path()).Coins();
   for (int launch = 1; launch <= 2; ++launch) {
@@ -249,12 +245,8 @@ TEST(LostGame, WhoseNoteIsBarredByAFolderIsNotOfferedAgainAndTheLogSaysWhy) {
     EXPECT_EQ(Restart(folder.Path()), "launched with no run");
     EXPECT_EQ(SavesOnDisk::Read(folder.Path()).Coins(), coins);
   }
-  bool kept = false;
-  for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
-    kept |= entry.path().filename() == "keepsake" &&
-            folder.Read(fs::relative(entry.path(), folder.Path())) == "not a note";
-  }
-  EXPECT_TRUE(kept) << "what stood at " << note << " is gone";
+  EXPECT_EQ(folder.Read("SaveData.json.removed.damaged-1/keepsake"), "not a note")
+      << "what stood at " << note << " is gone";
 }
 
 }  // namespace

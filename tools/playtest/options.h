@@ -52,7 +52,8 @@ inline constexpr char kUsage[] =
   --hold SCREEN   the scripted player stays on "settings" or "game-over" until a signal to quit
   --disk ready|refusing
                   ready (the default), or a save folder that is expected to refuse changes:
-                  errors that name it are then told on lines that begin "refused: ", no fault
+                  errors that name it are then told on lines that begin "refused: ", no fault,
+                  and warnings that name it on lines that begin "told: "
 The scripted player takes a short way, always the same, past every moment at which the game
 saves. Every save is told on a line of its own. SIGTERM, SIGINT and SIGHUP quit as a player does.
 )";

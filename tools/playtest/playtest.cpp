@@ -65,12 +65,13 @@ Playtest::Playtest(Options options)
   m_Driver.afterFrame = [this] { AfterFrame(); };
   Log::SetHandler(&quietLog);
   Log::SetObserver([this](LogLevel level, std::string_view line) {
-    if (level != LogLevel::Error) return;
     if (m_Options.refusingDisk && line.find(m_Driver.settings.dataFolder) != line.npos) {
-      fmt::print("refused: {}\n", line);
+      if (level != LogLevel::Info) {
+        fmt::print("{}: {}\n", level == LogLevel::Error ? "refused" : "told", line);
+      }
       return;
     }
-    Complain(std::string(line));
+    if (level == LogLevel::Error) Complain(std::string(line));
   });
   Saves::Watch([this](std::string_view key) { AfterSave(key); });
   CatchQuitSignals();
