@@ -37,6 +37,12 @@ Bounds Grown(const Bounds& box, float by) {
   return {box.min - Vec2{by, by}, box.max + Vec2{by, by}};
 }
 
+// The box that holds both.
+Bounds Joined(const Bounds& a, const Bounds& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
 bool Apart(const Bounds& a, const Bounds& b) {
   return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
 }
@@ -288,7 +294,8 @@ struct RingArc {
   std::string name;
   std::vector<Vec2> line;
   float halfWidth = 0;
-  Bounds outer;
+  // Its outer edge, and all of it.
+  Bounds outer, extent;
 };
 
 std::vector<RingArc> SeeRings(const Node& gauges, Vec2 screen) {
@@ -312,11 +319,13 @@ std::vector<RingArc> SeeRings(const Node& gauges, Vec2 screen) {
         const float angle = Lerp(disc->startAngle, disc->endAngle, float(step) / kSteps);
         arc.line.push_back(seen(angle, disc->radius));
         const Vec2 edge = seen(angle, disc->radius + disc->thickness / 2);
-        arc.outer = {{std::min(arc.outer.min.x, edge.x), std::min(arc.outer.min.y, edge.y)},
-                     {std::max(arc.outer.max.x, edge.x), std::max(arc.outer.max.y, edge.y)}};
+        arc.outer = Joined(arc.outer, {edge, edge});
       }
       arc.halfWidth =
           Distance(seen(disc->startAngle, disc->radius + disc->thickness / 2), arc.line.front());
+      arc.extent = {arc.line.front(), arc.line.front()};
+      for (const Vec2 point : arc.line) arc.extent = Joined(arc.extent, {point, point});
+      arc.extent = Grown(arc.extent, arc.halfWidth);
       arcs.push_back(std::move(arc));
     }
   }
@@ -331,9 +340,15 @@ float GapTo(const Bounds& box, Vec2 point) {
   return outside + std::min(std::max(out.x, out.y), 0.f);
 }
 
-// How far a screen point lies from what a drawable of the interface covers, in pixels: at most 0
-// on it. None for the shapes that only lie within a box or disc of their own piece.
-std::optional<float> GapTo(const Drawable& drawn, Vec2 point) {
+// What a drawable of the interface covers on the screen: how far a point lies from it, in pixels,
+// at most 0 on it, and a box that holds all of it.
+struct Cover {
+  std::function<float(Vec2)> gap;
+  Bounds extent;
+};
+
+// None for the shapes that only lie within a box or disc of their own piece.
+std::optional<Cover> SeeCover(const Drawable& drawn) {
   const Node& node = drawn.GetNode();
   const Camera& camera = Canvas::Current().GetCamera();
   const auto seen = [&](Vec2 local) {
@@ -341,12 +356,21 @@ std::optional<float> GapTo(const Drawable& drawn, Vec2 point) {
   };
   const auto length = [&](float units) { return Distance(seen({units, 0}), seen({})); };
   if (const auto* disc = dynamic_cast<const Disc*>(&drawn)) {
-    return Distance(point, seen({})) - length(disc->radius + disc->thickness / 2);
+    const Vec2 centre = seen({});
+    const float radius = length(disc->radius + disc->thickness / 2);
+    return Cover{[=](Vec2 point) { return Distance(point, centre) - radius; },
+                 Grown({centre, centre}, radius)};
   }
   if (const auto* line = dynamic_cast<const Line*>(&drawn)) {
-    const Vec2 from = seen(line->start.XY()), along = seen(line->end.XY()) - from;
-    const float share = Clamp01((point - from).Dot(along) / std::max(along.Dot(along), 1e-6f));
-    return Distance(point, from + along * share) - length(line->width / 2);
+    const Vec2 from = seen(line->start.XY()), to = seen(line->end.XY());
+    const float half = length(line->width / 2);
+    return Cover{[=](Vec2 point) {
+                   const Vec2 along = to - from;
+                   const float share =
+                       Clamp01((point - from).Dot(along) / std::max(along.Dot(along), 1e-6f));
+                   return Distance(point, from + along * share) - half;
+                 },
+                 Grown(Joined({from, from}, {to, to}), half)};
   }
   const auto* graphic = dynamic_cast<const Graphic*>(&drawn);
   if (!graphic) return std::nullopt;
@@ -354,14 +378,18 @@ std::optional<float> GapTo(const Drawable& drawn, Vec2 point) {
   Bounds box{seen(low), seen(low)};
   for (const Vec2 corner : {Vec2{low.x, high.y}, Vec2{high.x, low.y}, high}) {
     const Vec2 at = seen(corner);
-    box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)},
-           {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
+    box = Joined(box, {at, at});
   }
   const auto* image = dynamic_cast<const Image*>(graphic);
-  if (!image || image->sprite || image->outline <= 0) return GapTo(box, point);
+  if (!image || image->sprite || image->outline <= 0) {
+    return Cover{[=](Vec2 point) { return GapTo(box, point); }, box};
+  }
   // An outline alone, drawn across the box's edge.
   const float half = length(image->outline / 2);
-  return std::max(GapTo(Grown(box, half), point), -GapTo(Grown(box, -half), point));
+  return Cover{[=](Vec2 point) {
+                 return std::max(GapTo(Grown(box, half), point), -GapTo(Grown(box, -half), point));
+               },
+               Grown(box, half)};
 }
 
 // At either wall, on the floor and on the ledge beside it, and in the middle of the floor under the
@@ -427,7 +455,7 @@ TEST_P(ScreenLayoutTest, TheRobotsRingsStayInSightAtEitherWall) {
     // The rings' node leaves the robot for the arena once it starts, and its gauges follow it.
     const Node& gauges = Player().GetNode().Parent()->Find("PlayerHUD/Gauges");
     const GuideForm& guide = *UIMgr::GuideForm;
-    const std::pair<const char*, const Node*> covers[] = {
+    const std::pair<const char*, const Node*> pieces[] = {
         {"the stick", &form.m_JsTrans->GetNode()},
         {"the jump button", &form.m_JumpBtn->GetNode()},
         {"the chart", &form.Player6Poly->GetNode()},
@@ -437,17 +465,33 @@ TEST_P(ScreenLayoutTest, TheRobotsRingsStayInSightAtEitherWall) {
         {"the lesson's frame", &guide.m_Mask->_targetArea->GetNode()},
     };
     // The worst of each fault over the time followed.
-    struct Cover {
+    struct Worst {
       float depth = 0;
       std::string part;
       float opacity = 0;
     };
     std::map<std::string, float> offScreen;
-    std::map<std::string, Cover> covered;
+    std::map<std::string, Worst> covered;
     int arcs = 0;
-    // Each frame, through every fault, for longer than the lesson's gesture takes to come round.
-    for (float seen = 0; seen < 2.2f; seen += frameSeconds) {
+    // Each frame, through every fault; in the lesson, for longer than its gesture takes to come
+    // round.
+    for (float seen = 0; seen < (situation.lesson ? 2.2f : 0.5f); seen += frameSeconds) {
       RunFrames(1);
+      struct Seen {
+        const char* what;
+        const Node* node;
+        Cover cover;
+      };
+      std::vector<Seen> over;
+      for (const auto& [what, piece] : pieces) {
+        for (const Drawable* drawn : piece->GetAllBelow<Drawable>()) {
+          const Node& node = drawn->GetNode();
+          if (!node.IsActiveInHierarchy() || drawn->color.a <= 0 || SeenOpacity(node) <= 0) {
+            continue;
+          }
+          if (auto cover = SeeCover(*drawn)) over.push_back({what, &node, std::move(*cover)});
+        }
+      }
       const std::vector<RingArc> rings = SeeRings(gauges, screen);
       arcs = static_cast<int>(rings.size());
       for (const RingArc& ring : rings) {
@@ -457,20 +501,16 @@ TEST_P(ScreenLayoutTest, TheRobotsRingsStayInSightAtEitherWall) {
           float& worst = offScreen[ring.name];
           worst = std::max(worst, out);
         }
-        for (const auto& [what, cover] : covers) {
-          for (const Drawable* drawn : cover->GetAllBelow<Drawable>()) {
-            const Node& node = drawn->GetNode();
-            const float opacity = SeenOpacity(node);
-            if (!node.IsActiveInHierarchy() || drawn->color.a <= 0 || opacity <= 0) continue;
-            float depth = 0;
-            for (const Vec2 point : ring.line) {
-              if (const auto gap = GapTo(*drawn, point))
-                depth = std::max(depth, ring.halfWidth - *gap);
-            }
-            if (depth <= 0 || opacity < 0.5f) continue;
-            Cover& worst = covered[fmt::format("{} over {}", what, ring.name)];
-            if (depth > worst.depth) worst = {depth, node.Name(), opacity};
+        for (const auto& [what, node, cover] : over) {
+          if (Apart(ring.extent, cover.extent)) continue;
+          float depth = 0;
+          for (const Vec2 point : ring.line) {
+            depth = std::max(depth, ring.halfWidth - cover.gap(point));
           }
+          const float opacity = SeenOpacity(*node);
+          if (depth <= 0 || opacity < 0.5f) continue;
+          Worst& worst = covered[fmt::format("{} over {}", what, ring.name)];
+          if (depth > worst.depth) worst = {depth, node->Name(), opacity};
         }
       }
     }
