@@ -202,6 +202,8 @@ TEST_F(GameFormTest, TheHoldArrowRidesTheBarAndTheRewardIsFoundBehindItsPack) {
 
 TEST_F(GameFormTest, TheBossBarsFadeWhileTheBossIsBehindThem) {
   StartQuietRound();
+  // Aside, since the bars give way to the robot's rings as well.
+  Player().GetNode().Place({10, -1.3f, 0});
   Form().SetBossUIAct(true);
   const Node& bars = *Form().m_BossUIObj;
   EnemyObj& boss = Spawn("EnemyFlyBoss", {0, -5.5f, 0});

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 #include "battle/progression/configs.h"
 #include "battle/progression/round_save_data.h"
@@ -34,6 +35,12 @@ struct Device {
 
 Bounds Grown(const Bounds& box, float by) {
   return {box.min - Vec2{by, by}, box.max + Vec2{by, by}};
+}
+
+// The box that holds both.
+Bounds Joined(const Bounds& a, const Bounds& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 bool Apart(const Bounds& a, const Bounds& b) {
@@ -103,9 +110,12 @@ class ScreenLayoutTest : public MenuTest, public testing::WithParamInterface<Dev
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayoutTest,
                          testing::Values(Device{1024, 768, 0}, Device{1024, 768, 1},
+                                         Device{1280, 1024, 0}, Device{1280, 1024, 1},
+                                         Device{1440, 900, 0}, Device{1440, 900, 1},
                                          Device{1280, 720, 0}, Device{1280, 720, 1},
                                          Device{2400, 1080, 0}, Device{2400, 1080, 1},
-                                         Device{2520, 1080, 0}, Device{2520, 1080, 1}),
+                                         Device{2520, 1080, 0}, Device{2520, 1080, 1},
+                                         Device{2560, 1080, 0}, Device{2560, 1080, 1}),
                          testing::PrintToStringParamName());
 
 // The hint leaves the button and its pulsing frame in sight, whether Continue is above it or not.
@@ -279,63 +289,244 @@ TEST_P(ScreenLayoutTest, TheChartGivesWayToTheRobotBehindIt) {
   afterFrame = {};
 }
 
-// At either wall, on the floor and on the ledge beside it, the robot's rings are drawn whole: the
-// view keeps room for them beyond the walls at every aspect.
-TEST_P(ScreenLayoutTest, TheRobotsRingsStayOnScreenAtEitherWall) {
-  StartQuietRound();
-  Launched();
-  // Each gauge shown: hit points, ball charges, and kills toward the next passive skill.
-  Player().ChangePoints(PlayerAtrbType::MaxHP, 4);
-  Player().AddKilledNum(5);
-  ASSERT_TRUE(Player().HUD().KilledSld->GetNode().IsActive());
-  // The rings' node leaves the robot for the arena once it starts, and its gauges follow the robot.
-  const Node& gauges = Player().GetNode().Parent()->Find("PlayerHUD/Gauges");
-  const Vec2 screen = settings.screenSize;
-  // Where the robot is dropped, next to each wall: onto the floor, and onto the ledge.
-  constexpr float kNearWall = 13.5f, kAboveFloor = -1, kAboveLedge = 4;
-  for (const float side : {-1.f, 1.f}) {
-    for (const float height : {kAboveFloor, kAboveLedge}) {
-      const std::string where = fmt::format("{}_{}", side < 0 ? "left" : "right",
-                                            height == kAboveFloor ? "floor" : "ledge");
-      SCOPED_TRACE(where);
-      Player().GetNode().Place({side * kNearWall, height});
-      const KeyName toWall = side < 0 ? KeyName::Left : KeyName::Right;
-      KeyDown(toWall);
-      RunSeconds(1);
-      ASSERT_GT(std::abs(Player().Position().x), 14.5f) << "the robot did not reach the wall";
-      int arcs = 0;
-      Follow(0.5f, [&] {
-        arcs = 0;
-        const Camera& camera = Camera::Main();
-        std::vector<Disc*> discs;
-        for (const char* ring : {"HPSld", "BallingSld", "KilledSld", "InvsbSld"}) {
-          std::ranges::copy(gauges.Find(ring).GetAllBelow<Disc>(), std::back_inserter(discs));
-        }
-        for (const Disc* disc : discs) {
-          const Node& node = disc->GetNode();
-          if (!node.IsActiveInHierarchy() || disc->startAngle == disc->endAngle) continue;
-          ++arcs;
-          // The outer edge of the arc, on the screen.
-          const float reach = disc->radius + disc->thickness / 2;
-          constexpr int kSteps = 24;
-          Bounds drawn{screen, {}};
-          for (int step = 0; step <= kSteps; ++step) {
-            const float angle = Lerp(disc->startAngle, disc->endAngle, float(step) / kSteps);
-            const Vec2 seen = camera.WorldToScreen(node.WorldTransform().Point(
-                Vec3{std::cos(angle) * reach, std::sin(angle) * reach, 0}));
-            drawn = {{std::min(drawn.min.x, seen.x), std::min(drawn.min.y, seen.y)},
-                     {std::max(drawn.max.x, seen.x), std::max(drawn.max.y, seen.y)}};
-          }
-          EXPECT_TRUE(Within(drawn, {{0, 0}, screen}))
-              << node.Parent()->Name() << "/" << node.Name() << " at " << Describe(drawn)
-              << " on a screen of " << screen.x << "x" << screen.y;
-        }
-      });
-      KeyUp(toWall);
-      EXPECT_GE(arcs, 8) << "the rings were not seen";
-      Shot(Named("rings_" + where));
-      if (HasFailure()) return;
+// The robot's gauges as drawn: each arc's middle line on the screen, and its half width there.
+struct RingArc {
+  std::string name;
+  std::vector<Vec2> line;
+  float halfWidth = 0;
+  // Its outer edge, and all of it.
+  Bounds outer, extent;
+};
+
+std::vector<RingArc> SeeRings(const Node& gauges, Vec2 screen) {
+  constexpr int kSteps = 48;
+  const Camera& camera = Camera::Main();
+  std::vector<RingArc> arcs;
+  for (const char* ring : {"HPSld", "BallingSld", "KilledSld", "InvsbSld"}) {
+    for (const Disc* disc : gauges.Find(ring).GetAllBelow<Disc>()) {
+      const Node& node = disc->GetNode();
+      if (!node.IsActiveInHierarchy() || disc->startAngle == disc->endAngle || disc->color.a <= 0 ||
+          SeenOpacity(node) <= 0) {
+        continue;
+      }
+      const auto seen = [&](float angle, float radius) {
+        return camera.WorldToScreen(node.WorldTransform().Point(
+            Vec3{std::cos(angle) * radius, std::sin(angle) * radius, 0}));
+      };
+      RingArc arc{ring};
+      arc.outer = {screen, {}};
+      for (int step = 0; step <= kSteps; ++step) {
+        const float angle = Lerp(disc->startAngle, disc->endAngle, float(step) / kSteps);
+        arc.line.push_back(seen(angle, disc->radius));
+        const Vec2 edge = seen(angle, disc->radius + disc->thickness / 2);
+        arc.outer = Joined(arc.outer, {edge, edge});
+      }
+      arc.halfWidth =
+          Distance(seen(disc->startAngle, disc->radius + disc->thickness / 2), arc.line.front());
+      arc.extent = {arc.line.front(), arc.line.front()};
+      for (const Vec2 point : arc.line) arc.extent = Joined(arc.extent, {point, point});
+      arc.extent = Grown(arc.extent, arc.halfWidth);
+      arcs.push_back(std::move(arc));
     }
+  }
+  return arcs;
+}
+
+// How far a screen point lies from a box: negative within it.
+float GapTo(const Bounds& box, Vec2 point) {
+  const Vec2 out{std::max(box.min.x - point.x, point.x - box.max.x),
+                 std::max(box.min.y - point.y, point.y - box.max.y)};
+  const float outside = Vec2{std::max(out.x, 0.f), std::max(out.y, 0.f)}.Length();
+  return outside + std::min(std::max(out.x, out.y), 0.f);
+}
+
+// What a drawable of the interface covers on the screen: how far a point lies from it, in pixels,
+// at most 0 on it, and a box that holds all of it.
+struct Cover {
+  std::function<float(Vec2)> gap;
+  Bounds extent;
+};
+
+// None for the shapes that only lie within a box or disc of their own piece.
+std::optional<Cover> SeeCover(const Drawable& drawn) {
+  const Node& node = drawn.GetNode();
+  const Camera& camera = Canvas::Current().GetCamera();
+  const auto seen = [&](Vec2 local) {
+    return camera.WorldToScreen(node.WorldTransform().Point(Vec3(local)));
+  };
+  const auto length = [&](float units) { return Distance(seen({units, 0}), seen({})); };
+  if (const auto* disc = dynamic_cast<const Disc*>(&drawn)) {
+    const Vec2 centre = seen({});
+    const float radius = length(disc->radius + disc->thickness / 2);
+    return Cover{[=](Vec2 point) { return Distance(point, centre) - radius; },
+                 Grown({centre, centre}, radius)};
+  }
+  if (const auto* line = dynamic_cast<const Line*>(&drawn)) {
+    const Vec2 from = seen(line->start.XY()), to = seen(line->end.XY());
+    const float half = length(line->width / 2);
+    return Cover{[=](Vec2 point) {
+                   const Vec2 along = to - from;
+                   const float share =
+                       Clamp01((point - from).Dot(along) / std::max(along.Dot(along), 1e-6f));
+                   return Distance(point, from + along * share) - half;
+                 },
+                 Grown(Joined({from, from}, {to, to}), half)};
+  }
+  const auto* graphic = dynamic_cast<const Graphic*>(&drawn);
+  if (!graphic) return std::nullopt;
+  const auto [low, high] = graphic->Rect().LocalBounds();
+  Bounds box{seen(low), seen(low)};
+  for (const Vec2 corner : {Vec2{low.x, high.y}, Vec2{high.x, low.y}, high}) {
+    const Vec2 at = seen(corner);
+    box = Joined(box, {at, at});
+  }
+  const auto* image = dynamic_cast<const Image*>(graphic);
+  if (!image || image->sprite || image->outline <= 0) {
+    return Cover{[=](Vec2 point) { return GapTo(box, point); }, box};
+  }
+  // An outline alone, drawn across the box's edge.
+  const float half = length(image->outline / 2);
+  return Cover{[=](Vec2 point) {
+                 return std::max(GapTo(Grown(box, half), point), -GapTo(Grown(box, -half), point));
+               },
+               Grown(box, half)};
+}
+
+// At either wall, on the floor and on the ledge beside it, and in the middle of the floor under the
+// bars of a boss or a hold zone, the robot's rings are drawn whole: the view keeps room for them
+// beyond the walls at every aspect. And whatever lies over play there and covers a ring, the pads,
+// the chart, the bars or the first lesson's hands and frame, has faded.
+TEST_P(ScreenLayoutTest, TheRobotsRingsStayInSightAtEitherWall) {
+  enum class Bars { None, Boss, Hold };
+  struct Situation {
+    const char* name;
+    bool lesson;  // in the first lesson of the tutorial rather than in a round
+    Vec2 dropAt;
+    std::optional<KeyName> run;  // into the wall that way, or else standing
+    Bars bars = Bars::None;
+  };
+  // Next to each wall, onto the floor and onto the ledge; or on the floor in the middle, under the
+  // boss's bars, and under the hold bar's reward at its right end.
+  constexpr float kNearWall = 13.5f, kFloor = -1, kLedge = 4;
+  // The lesson comes first, on a profile that has not had it.
+  const Situation situations[] = {
+      {"lesson_left_floor", true, {-kNearWall, kFloor}, KeyName::Left},
+      {"lesson_right_floor", true, {kNearWall, kFloor}, KeyName::Right},
+      {"left_floor", false, {-kNearWall, kFloor}, KeyName::Left},
+      {"left_ledge", false, {-kNearWall, kLedge}, KeyName::Left},
+      {"right_floor", false, {kNearWall, kFloor}, KeyName::Right},
+      {"right_ledge", false, {kNearWall, kLedge}, KeyName::Right},
+      {"under_boss_bars", false, {0, kFloor}, {}, Bars::Boss},
+      {"under_hold_reward", false, {5, kFloor}, {}, Bars::Hold},
+  };
+  const Vec2 screen = settings.screenSize;
+  std::optional<bool> inLesson;
+  for (const Situation& situation : situations) {
+    SCOPED_TRACE(situation.name);
+    if (inLesson != situation.lesson) {
+      inLesson = situation.lesson;
+      if (situation.lesson) {
+        Launch();
+        ASSERT_TRUE(RunUntil([] { return UIMgr::GuideForm->IsOpen() && Step() == kGuideMove; }, 3));
+      } else {
+        StartQuietRound();
+      }
+      Launched();
+      // Each gauge shown: hit points, ball charges, and kills toward the next passive skill.
+      Player().ChangePoints(PlayerAtrbType::MaxHP, 4);
+      Player().AddKilledNum(5);
+      ASSERT_TRUE(Player().HUD().KilledSld->GetNode().IsActive());
+    }
+    GameForm& form = *UIMgr::GameForm;
+    if (situation.bars == Bars::Boss) {
+      form.SetBossUIAct(true);
+      form.StartBossHPUI();
+    } else if (situation.bars == Bars::Hold) {
+      form.ActHoldUI();
+      form.SetHoldProgess(0.5f, true);
+    }
+    Player().GetNode().Place(Vec3(situation.dropAt));
+    if (situation.run) KeyDown(*situation.run);
+    RunSeconds(1);
+    if (situation.run) {
+      ASSERT_GT(std::abs(Player().Position().x), 14.5f) << "the robot did not reach the wall";
+    }
+
+    // The rings' node leaves the robot for the arena once it starts, and its gauges follow it.
+    const Node& gauges = Player().GetNode().Parent()->Find("PlayerHUD/Gauges");
+    const GuideForm& guide = *UIMgr::GuideForm;
+    const std::pair<const char*, const Node*> pieces[] = {
+        {"the stick", &form.m_JsTrans->GetNode()},
+        {"the jump button", &form.m_JumpBtn->GetNode()},
+        {"the chart", &form.Player6Poly->GetNode()},
+        {"the boss's bars", &*form.m_BossUIObj},
+        {"the hold bar", &*form.m_HoldUIObj},
+        {"the lesson's hands", &guide.m_GuideAnim->GetNode()},
+        {"the lesson's frame", &guide.m_Mask->_targetArea->GetNode()},
+    };
+    // The worst of each fault over the time followed.
+    struct Worst {
+      float depth = 0;
+      std::string part;
+      float opacity = 0;
+    };
+    std::map<std::string, float> offScreen;
+    std::map<std::string, Worst> covered;
+    int arcs = 0;
+    // Each frame, through every fault; in the lesson, for longer than its gesture takes to come
+    // round.
+    for (float seen = 0; seen < (situation.lesson ? 2.2f : 0.5f); seen += frameSeconds) {
+      RunFrames(1);
+      struct Seen {
+        const char* what;
+        const Node* node;
+        Cover cover;
+      };
+      std::vector<Seen> over;
+      for (const auto& [what, piece] : pieces) {
+        for (const Drawable* drawn : piece->GetAllBelow<Drawable>()) {
+          const Node& node = drawn->GetNode();
+          if (!node.IsActiveInHierarchy() || drawn->color.a <= 0 || SeenOpacity(node) <= 0) {
+            continue;
+          }
+          if (auto cover = SeeCover(*drawn)) over.push_back({what, &node, std::move(*cover)});
+        }
+      }
+      const std::vector<RingArc> rings = SeeRings(gauges, screen);
+      arcs = static_cast<int>(rings.size());
+      for (const RingArc& ring : rings) {
+        if (!Within(ring.outer, {{0, 0}, screen})) {
+          const float out = std::max({-ring.outer.min.x, -ring.outer.min.y,
+                                      ring.outer.max.x - screen.x, ring.outer.max.y - screen.y});
+          float& worst = offScreen[ring.name];
+          worst = std::max(worst, out);
+        }
+        for (const auto& [what, node, cover] : over) {
+          if (Apart(ring.extent, cover.extent)) continue;
+          float depth = 0;
+          for (const Vec2 point : ring.line) {
+            depth = std::max(depth, ring.halfWidth - cover.gap(point));
+          }
+          const float opacity = SeenOpacity(*node);
+          if (depth <= 0 || opacity < 0.5f) continue;
+          Worst& worst = covered[fmt::format("{} over {}", what, ring.name)];
+          if (depth > worst.depth) worst = {depth, node->Name(), opacity};
+        }
+      }
+    }
+    if (situation.run) KeyUp(*situation.run);
+    for (const auto& [ring, by] : offScreen) {
+      ADD_FAILURE() << fmt::format("{} reaches {:.1f} px off a screen of {}x{}", ring, by, screen.x,
+                                   screen.y);
+    }
+    for (const auto& [what, worst] : covered) {
+      ADD_FAILURE() << fmt::format("{} by up to {:.1f} px, its {} at an opacity of {:.2f}", what,
+                                   worst.depth, worst.part, worst.opacity);
+    }
+    EXPECT_GE(arcs, 8) << "the rings were not seen";
+    Shot(Named(std::string("rings_") + situation.name));
+    form.SetBossUIAct(false);
+    form.m_HoldUIObj->SetActive(false);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "content/content.h"
 #include "content/gauges.h"
+#include "content/ui/hud.h"
 #include "content/ui/side_menu.h"
 #include "engine/scene/scene.h"
 #include "ui/forms/game_form.h"
 #include "ui/forms/guide_form.h"
 #include "ui/forms/random_cards_form.h"
 #include "ui/forms/shop_form.h"
+#include "ui/ui_mgr.h"
 #include "ui/widgets/card_btn.h"
 #include "ui/widgets/guide_mask.h"
 #include "ui/widgets/localized_text.h"
@@ -117,27 +119,51 @@ void AddTargets(GuideForm& form) {
   rects[kGuideBuyLevel] = around(*panel.m_GetBetterBtn);
 }
 
-// A hand whose fingertip is on its node, with a ring that shows while it presses.
-Node& AddHand(Node& parent, const char* name, Vec2 position, Vec2 anchor) {
-  Node& hand = AddRect(parent, name, {position, {}, anchor}).AddChild("Hand");
-  hand.AddChild("Touch").Add<Disc>(38, Palette::kYellow, 8);
-  AddIcon(hand, "Picture", "ui/hand", {{21, -71}, {160, 160}});
+// A hand's picture, from its fingertip, and the ring about the fingertip that swells as it presses.
+constexpr Place kHandPicture{{21, -71}, {160, 160}};
+constexpr float kTouchRadius = 38, kTouchLine = 8, kTouchSwell = 1.6f;
+// How far the gestures take the fingertips from where they rest: the stick's hand from side to side
+// and down, the jump button's hand back from its tap.
+constexpr float kSwing = 130;
+// No further than keeps the hand, which hangs below its fingertip, above the screen's edge.
+constexpr Vec2 kPulled{0, -64};
+constexpr Vec2 kTapFrom{24, -36};
+
+// The box about a hand's resting fingertip in which the hand is drawn wherever within `travel` its
+// fingertip goes.
+Place HandSweep(const Bounds& travel) {
+  const float touch = (kTouchRadius + kTouchLine / 2) * kTouchSwell;
+  const Vec2 low = kHandPicture.position - kHandPicture.size / 2;
+  const Vec2 high = kHandPicture.position + kHandPicture.size / 2;
+  const Bounds swept{Vec2{std::min(low.x, -touch), std::min(low.y, -touch)} + travel.min,
+                     Vec2{std::max(high.x, touch), std::max(high.y, touch)} + travel.max};
+  return {swept.Center(), swept.Size()};
+}
+
+// A hand whose fingertip is on its node, with a ring that shows while it presses. Its resting
+// place has the rect "Reach", which takes in all its gestures.
+Node& AddHand(Node& parent, const char* name, Vec2 position, Vec2 anchor, const Bounds& travel) {
+  Node& rest = AddRect(parent, name, {position, {}, anchor});
+  AddRect(rest, "Reach", HandSweep(travel));
+  Node& hand = rest.AddChild("Hand");
+  hand.AddChild("Touch").Add<Disc>(kTouchRadius, Palette::kYellow, kTouchLine);
+  AddIcon(hand, "Picture", "ui/hand", kHandPicture);
   hand.opacity = 0;
   return hand;
 }
 
 StateMachine& AddGestures(Node& form) {
   Node& node = AddCover(form, "Gesture");
-  Node& left = AddHand(node, "Stick", {270, 230}, Anchor::kBottomLeft);
-  Node& right = AddHand(node, "Jump", {-250, 220}, Anchor::kBottomRight);
+  Node& left =
+      AddHand(node, "Stick", {270, 230}, Anchor::kBottomLeft, {{-kSwing, kPulled.y}, {kSwing, 0}});
+  Node& right =
+      AddHand(node, "Jump", {-250, 220}, Anchor::kBottomRight, {{0, kTapFrom.y}, {kTapFrom.x, 0}});
   const Keys<float> shown{{0, 1}};
-  // No further than keeps the hand, which hangs below its fingertip, above the screen's edge.
-  constexpr Vec2 kPulled{0, -64};
   const Keys<Vec2> pullDown{{0.2f, {}}, {0.6f, kPulled}, {1.4f, kPulled}, {1.6f, {}}};
   const auto tap = [&](Clip& clip, float time) {
     clip.Fade(right, shown)
-        .Move(right, {{time - 0.3f, {24, -36}}, {time, {}}, {time + 0.4f, {24, -36}}})
-        .Scale(right.Find("Touch"), {{time - 0.05f, 0}, {time + 0.3f, 1.6f, Ease::OutQuad}})
+        .Move(right, {{time - 0.3f, kTapFrom}, {time, {}}, {time + 0.4f, kTapFrom}})
+        .Scale(right.Find("Touch"), {{time - 0.05f, 0}, {time + 0.3f, kTouchSwell, Ease::OutQuad}})
         .Fade(right.Find("Touch"), {{time, 1}, {time + 0.4f, 0}});
   };
 
@@ -145,7 +171,7 @@ StateMachine& AddGestures(Node& form) {
   machine.AddState("Sideways", 2)
       .Looping()
       .Fade(left, shown)
-      .Move(left, {{0, {}}, {0.5f, {130, 0}}, {1.5f, {-130, 0}}, {2, {}}});
+      .Move(left, {{0, {}}, {0.5f, {kSwing, 0}}, {1.5f, {-kSwing, 0}}, {2, {}}});
   machine.AddState("Down", 1.6f).Looping().Fade(left, shown).Move(left, pullDown);
   tap(machine.AddState("Tap", 1).Looping(), 0.4f);
   tap(machine.AddState("DownAndTap", 1.6f).Looping().Fade(left, shown).Move(left, pullDown), 0.95f);
@@ -154,6 +180,42 @@ StateMachine& AddGestures(Node& form) {
   machine.AddTransition(StateMachine::kAnyState, "DownAndTap").OnTrigger("4");
   return machine;
 }
+
+// The hands and the frame lie over play in the controls lessons, most of all on the widest screens,
+// where the robot's walls are well inside the screen's edges. While the robot, with its rings, is
+// behind where a hand's gesture takes it, or under the frame's line wherever its pulse takes that,
+// they fade, so that the robot stays in sight. A robot within the hole has nothing over it.
+class LessonGivesWay : public Component {
+ public:
+  static constexpr float kFrameLine = 5;
+  std::vector<Handle<UiRect>> hands;
+  Handle<UiRect> frame;
+
+  void OnLateFrame() override {
+    constexpr float kFaded = 0.3f;
+    const bool inPlay = UIMgr::GameForm && UIMgr::GameForm->m_PlayerCtrlUI->IsActiveInHierarchy();
+    const RobotOnScreen robot = inPlay ? SeeRobot() : RobotOnScreen{};
+    for (const Handle<UiRect>& reach : hands) {
+      GiveWay(*reach->GetNode().Parent(), inPlay && IsBehind(*reach, robot.middle, robot.reach),
+              kFaded);
+    }
+    GiveWay(frame->GetNode(), inPlay && IsUnderFrame(robot), kFaded);
+  }
+
+ private:
+  bool IsUnderFrame(const RobotOnScreen& robot) const {
+    const float pixels = Canvas::PixelsPerUnit();
+    const Vec2 at = frame->ScreenCenter();
+    const Vec2 rest =
+        frame->BoundsIn(Canvas::Current().GetNode()).Size() / 2 / frame->GetNode().LocalScale().x;
+    const Vec2 line{kFrameLine / 2, kFrameLine / 2};
+    const Vec2 outer = (rest * GuideMask::kPulseScale + line) * pixels;
+    const Vec2 inner = (rest - line) * pixels - Vec2{robot.reach, robot.reach};
+    const bool inHole =
+        std::abs(robot.middle.x - at.x) <= inner.x && std::abs(robot.middle.y - at.y) <= inner.y;
+    return !inHole && IsBehind(Bounds{at - outer, at + outer}, robot.middle, robot.reach);
+  }
+};
 
 void AddEndPanel(GuideForm& form) {
   Node& cover = AddCover(form.GetNode(), "GuideOverPanel");
@@ -175,13 +237,18 @@ void BuildGuideForm(Node& node) {
   auto& form = node.Add<GuideForm>();
   auto& mask = AddCover(node, "Mask").Add<GuideMask>(Palette::kNavy.WithAlpha(0.5f));
   Node& frame = AddRect(mask.GetNode(), "TargetArea", {});
-  frame.Add<Image>(Palette::kYellow, 6, 5);
+  frame.Add<Image>(Palette::kYellow, 6, LessonGivesWay::kFrameLine);
   mask._targetArea = frame.Get<UiRect>();
   form.m_Mask = mask;
 
   AddTargets(form);
   AddTexts(form);
   form.m_GuideAnim = AddGestures(node);
+  auto& giveWay = node.Add<LessonGivesWay>();
+  giveWay.frame = mask._targetArea;
+  for (const char* hand : {"Stick", "Jump"}) {
+    giveWay.hands.emplace_back(form.m_GuideAnim->GetNode().Find(hand).Find("Reach").Get<UiRect>());
+  }
   form.m_WaiteSld = AddBar(AddRect(node, "WaitLine", kUnderText), {360, 12},
                            {.value = Palette::kYellow, .hasTrail = false});
   form.m_NextBtn = AddButton(node, "NextBtn", kUnderText, "GuideNextKEY", ButtonStyle::Primary);

@@ -6,6 +6,7 @@
 #include "battle/rounds/game_mgr.h"
 #include "content/content.h"
 #include "content/gauges.h"
+#include "content/player/player_parts.h"
 #include "engine/render/camera.h"
 #include "engine/time/clock.h"
 #include "ui/widgets/player_atrb6_poly.h"
@@ -173,19 +174,39 @@ Node& AddBarBed(Node& parent, std::string name, const Place& bar) {
 }
 
 RobotOnScreen SeeRobot() {
-  constexpr float kRobotReach = 0.9f;
+  constexpr float kBodyReach = 0.9f;
+  static_assert(kBodyReach <= kRingsReach);
   const Camera& camera = Camera::Main();
-  const Vec3 robot = GameMgr::Instance()->CurPlayerObj().GetNode().DrawnPosition();
+  const PlayerCtrl& player = GameMgr::Instance()->CurPlayerObj();
+  const Vec3 robot = player.GetNode().DrawnPosition();
+  const float reach = player.HUD().GetNode().IsActiveInHierarchy() ? kRingsReach : kBodyReach;
   const Vec2 middle = camera.WorldToScreen(robot);
-  return {middle, Distance(camera.WorldToScreen(robot + Vec3{kRobotReach, 0, 0}), middle)};
+  return {middle, Distance(camera.WorldToScreen(robot + Vec3{reach, 0, 0}), middle)};
+}
+
+Bounds OnScreen(const UiRect& rect) {
+  constexpr float kEdge = 3;
+  const Vec2 half = (rect.BoundsIn(Canvas::Current().GetNode()).Size() / 2 + Vec2{kEdge, kEdge}) *
+                    Canvas::PixelsPerUnit();
+  const Vec2 at = rect.ScreenCenter();
+  return {at - half, at + half};
+}
+
+bool IsBehind(const Bounds& box, Vec2 middle, float reach) {
+  const Vec2 nearest{std::clamp(middle.x, box.min.x, box.max.x),
+                     std::clamp(middle.y, box.min.y, box.max.y)};
+  return Distance(nearest, middle) < reach;
 }
 
 bool IsBehind(const UiRect& rect, Vec2 middle, float reach) {
-  const Vec2 half = rect.BoundsIn(Canvas::Current().GetNode()).Size() * Canvas::PixelsPerUnit() / 2;
-  const Vec2 at = rect.ScreenCenter();
-  const Vec2 nearest{std::clamp(middle.x, at.x - half.x, at.x + half.x),
-                     std::clamp(middle.y, at.y - half.y, at.y + half.y)};
-  return Distance(nearest, middle) < reach;
+  return IsBehind(OnScreen(rect), middle, reach);
+}
+
+bool IsBehindAny(const Node& piece, Vec2 middle, float reach) {
+  return std::ranges::any_of(piece.GetAllBelow<Graphic>(), [&](const Graphic* graphic) {
+    return graphic->GetNode().IsActiveInHierarchy() && graphic->color.a > 0 &&
+           IsBehind(graphic->Rect(), middle, reach);
+  });
 }
 
 // From back to front: the enlarged chart's veil covers all that comes before it.

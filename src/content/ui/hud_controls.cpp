@@ -11,6 +11,7 @@ constexpr float kTopBar = 210;
 constexpr Vec2 kStickRest{270, 230};
 constexpr float kStickRadius = 130;
 constexpr float kThumbRadius = 54;
+constexpr float kPadRim = 4;
 
 constexpr Vec2 kJumpAt{-250, 220};
 constexpr float kJumpRadius = 105;
@@ -20,7 +21,7 @@ constexpr Vec2 kJumpTouchSize{500, 440};
 Node& AddPad(Node& parent, std::string name, float radius, Color color) {
   Node& pad = parent.AddChild(std::move(name));
   pad.Add<Disc>(radius, color.WithAlpha(0.1f));
-  pad.Add<Disc>(radius, color.WithAlpha(0.55f), 4);
+  pad.Add<Disc>(radius, color.WithAlpha(0.55f), kPadRim);
   return pad;
 }
 
@@ -76,14 +77,15 @@ void AddJumpButton(GameForm& form, Node& controls) {
   form.m_DownIcon->SetActive(false);
 }
 
-// On screens narrower than the arena the pads lie over the ends of the floor. While the robot is
-// behind one, its picture fades so that the robot stays in sight; what it answers to stays the
-// same.
+// On screens narrower than the arena the pads lie over the ends of the floor, and on the widest
+// they lie beside the walls, where the robot's rings reach. While the robot is behind one, its
+// picture fades so that the robot stays in sight; what it answers to stays the same.
 class GivesWayToTheRobot : public Component {
  public:
+  // How far from its centre a pad may be drawn, its rim included.
   struct Pad {
     Handle<UiRect> rect;
-    float radius = 0;
+    float reach = 0;
   };
   std::vector<Pad> pads;
 
@@ -92,8 +94,8 @@ class GivesWayToTheRobot : public Component {
     const RobotOnScreen robot = SeeRobot();
     for (const Pad& pad : pads) {
       if (!pad.rect) continue;
-      const float radius = pad.radius * Canvas::PixelsPerUnit();
-      const bool behind = Distance(pad.rect->ScreenCenter(), robot.middle) < radius + robot.reach;
+      const float reach = pad.reach * Canvas::PixelsPerUnit();
+      const bool behind = Distance(pad.rect->ScreenCenter(), robot.middle) < reach + robot.reach;
       GiveWay(pad.rect->GetNode(), behind, kFaded);
     }
   }
@@ -106,8 +108,12 @@ void AddTouchControls(GameForm& form) {
   form.m_PlayerCtrlUI = controls;
   AddStick(form, controls);
   AddJumpButton(form, controls);
+  // The stick's thumb, with its arrow, goes as far as the stick lets it from the middle.
+  const float thumbTravel = form.m_TouchAera->GetNode().Get<FloatingStick>().radius;
   auto& giveWay = controls.Add<GivesWayToTheRobot>();
-  giveWay.pads = {{form.m_JsTrans, kStickRadius}, {form.m_JumpBtn, kJumpRadius}};
+  giveWay.pads = {
+      {form.m_JsTrans, std::max(kStickRadius, thumbTravel + kThumbRadius) + kPadRim / 2},
+      {form.m_JumpBtn, kJumpRadius + kPadRim / 2}};
 }
 
 }  // namespace ringfall

@@ -131,34 +131,19 @@ void AddBanner(GameForm& form, Node& top) {
   form.m_TopIntroAnim = banner.player;
 }
 
-void AddHoldBar(GameForm& form, Node& bottom) {
-  const Place place{{0, kBarsY}, {460, 20}};
-  Node& group = AddBarBed(bottom, "Hold", place);
-  Node& bar = group.AddChild("Bar");
-  form.m_HoldUIObj = group;
-  // Without a trail the bar answers at once when the player steps in or out.
-  form.m_HolderSld = AddBar(bar, place.size, {.value = Palette::kGreen, .hasTrail = false});
-  form.m_Arrow = AddIcon(bar, "Arrow", "ui/play", {{}, {40, 40}});
-  form.m_Arrow->Rect().SetPivot({0.5f, 1.4f});
-
-  Node& pack =
-      AddIcon(group, "Pack", "ui/exp_pack", {{44, 0}, {60, 60}, Anchor::kRight}, Palette::kBlue)
-          .GetNode();
-  form.m_ExpPack = {pack, AddIcon(pack, "Badge", "items/exp_big", {{}, {110, 110}}).GetNode()};
-}
-
-// The boss's bars lie low, where the flying boss sometimes passes: they fade while it is behind
-// them, so that it stays in sight, and come back when it has gone.
-class GivesWayToTheBoss : public Component {
+// The bars lie low, where the flying boss sometimes passes and where the rings of a robot on the
+// floor reach: a group fades while either is behind what it draws, so that both stay in sight, and
+// comes back when they have gone.
+class BarsGiveWay : public Component {
  public:
-  std::vector<Handle<UiRect>> bars;
-
   void OnLateFrame() override {
     constexpr float kFaded = 0.25f;
-    const bool behind = std::ranges::any_of(GameMgr::Instance()->AllEnemy, [this](const auto& en) {
-      const auto* boss = en ? dynamic_cast<const EnemyBossObj*>(&*en) : nullptr;
-      return boss && IsBehindBars(*boss);
-    });
+    const RobotOnScreen robot = SeeRobot();
+    const bool behind = IsBehindAny(GetNode(), robot.middle, robot.reach) ||
+                        std::ranges::any_of(GameMgr::Instance()->AllEnemy, [this](const auto& en) {
+                          const auto* boss = en ? dynamic_cast<const EnemyBossObj*>(&*en) : nullptr;
+                          return boss && IsBehindBars(*boss);
+                        });
     GiveWay(GetNode(), behind, kFaded);
   }
 
@@ -172,17 +157,32 @@ class GivesWayToTheBoss : public Component {
     const Vec3 centre = boss.GetNode().Position();
     const Vec2 middle = camera.WorldToScreen(centre);
     const float reach = Distance(camera.WorldToScreen(centre + Vec3{radius, 0, 0}), middle);
-    return std::ranges::any_of(
-        bars, [&](const Handle<UiRect>& bar) { return IsBehind(*bar, middle, reach); });
+    return IsBehindAny(GetNode(), middle, reach);
   }
 };
 
+void AddHoldBar(GameForm& form, Node& bottom) {
+  const Place place{{0, kBarsY}, {460, 20}};
+  Node& group = AddBarBed(bottom, "Hold", place);
+  group.Add<BarsGiveWay>();
+  Node& bar = group.AddChild("Bar");
+  form.m_HoldUIObj = group;
+  // Without a trail the bar answers at once when the player steps in or out.
+  form.m_HolderSld = AddBar(bar, place.size, {.value = Palette::kGreen, .hasTrail = false});
+  form.m_Arrow = AddIcon(bar, "Arrow", "ui/play", {{}, {40, 40}});
+  form.m_Arrow->Rect().SetPivot({0.5f, 1.4f});
+
+  Node& pack =
+      AddIcon(group, "Pack", "ui/exp_pack", {{44, 0}, {60, 60}, Anchor::kRight}, Palette::kBlue)
+          .GetNode();
+  form.m_ExpPack = {pack, AddIcon(pack, "Badge", "items/exp_big", {{}, {110, 110}}).GetNode()};
+}
+
 void AddBossBars(GameForm& form, Node& bottom) {
   Node& group = bottom.AddChild("Boss");
-  auto& giveWay = group.Add<GivesWayToTheBoss>();
+  group.Add<BarsGiveWay>();
   const auto addBar = [&](const char* name, const char* picture, const Place& place, Color color) {
     Node& bed = AddBarBed(group, name, place);
-    giveWay.bars.emplace_back(bed.Get<UiRect>());
     const float icon = place.size.y + 24;
     AddIcon(bed, "Icon", picture, {{-icon * 0.65f, 0}, {icon, icon}, Anchor::kLeft}, color);
     return &AddBar(bed.AddChild("Bar"), place.size, {.value = color, .gain = Palette::kText});

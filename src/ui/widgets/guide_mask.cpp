@@ -7,7 +7,6 @@
 namespace ringfall {
 namespace {
 
-constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.6f;
 
 }  // namespace

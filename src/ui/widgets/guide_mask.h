@@ -8,6 +8,9 @@ namespace ringfall {
 // Darkens the screen but for a hole around the tutorial's target, and takes every touch outside it.
 class GuideMask : public MeshGraphic, public RaycastFilter {
  public:
+  // The frame swells to this and back, endlessly.
+  static constexpr float kPulseScale = 1.1f;
+
   // Set by the scene: the hole's pulsing frame, a child of the mask.
   Handle<UiRect> _targetArea;
 
