@@ -22,8 +22,9 @@ constexpr float kLeaveSeconds = 0.4f;
 constexpr float kBandHeight = 270;
 
 // The bars lie between the stick and the jump button. At the top they would hide the highest
-// platforms from a player on the floor, and enemies come from above.
-constexpr float kBarsY = 76;
+// platforms from a player on the floor, and enemies come from above. They keep below the rings of
+// a robot on the floor, whose kill gauge hangs under its feet, so that they seldom need to fade.
+constexpr float kBarsY = 64;
 
 // Keeps the banner's words readable over whatever flies past the top of the arena: a dark plate
 // as wide as the words are, and only as tall as the lines that show.
@@ -190,7 +191,7 @@ void AddBossBars(GameForm& form, Node& bottom) {
   form.m_BossUIObj = group;
   form.m_BossHPSld = addBar("Health", "ui/skull", {{0, kBarsY}, {720, 26}}, Palette::kRed);
   form.m_BossShieldSld =
-      addBar("Shield", "ui/shield", {{0, kBarsY + 38}, {560, 12}}, Palette::kBlue);
+      addBar("Shield", "ui/shield", {{0, kBarsY - 34}, {560, 12}}, Palette::kBlue);
 }
 
 }  // namespace
