@@ -19,6 +19,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 #include "engine/scene_test.h"
 #include "engine/small_disk.h"
@@ -48,34 +49,28 @@ class FullDisk {
   rlimit m_Limit;
 };
 
-// From now on, every lock that this process asks for fails as on a disk without locks, such as a
-// network disk whose lock service is missing. There is no going back.
-bool TakeAwayLocks() {
-  sock_filter code[] = {
+// From now on, every call of this kind that this process makes fails with `error`, or only those
+// on the file or folder open under `number`, as on a failing disk. There is no going back.
+bool FailCalls(int call, int error, std::optional<int> number = std::nullopt) {
+  const auto kind = static_cast<uint32_t>(call);
+  const uint8_t skip = number ? 3 : 1;
+  std::vector<sock_filter> code = {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_flock, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kind, 0, skip),
   };
-  const sock_fprog program{.len = std::size(code), .filter = code};
+  if (number) {
+    code.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
+    code.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(*number), 0, 1));
+  }
+  code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)));
+  code.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{.len = static_cast<unsigned short>(code.size()), .filter = code.data()};
   return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// From now on, every flush of the file or folder open under `number` fails, as on a failing disk.
-bool FailFlushesOf(int number) {
-  sock_filter code[] = {
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 0, 3),
-      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(number), 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-  };
-  const sock_fprog program{.len = std::size(code), .filter = code};
-  return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
+// Locks fail as on a disk without locks, such as a network disk whose lock service is missing.
+bool TakeAwayLocks() { return FailCalls(SYS_flock, ENOLCK); }
 
 class PrefsTest : public SceneTest {
  protected:
@@ -274,6 +269,85 @@ TEST_F(PrefsTest, ARemovalThatCannotBeNotedIsSettledBeforeAnythingElseIsSaved) {
   }
 }
 
+// What stands where a removal waits when the next write comes is judged by what it holds: a text
+// put there by hand since is left alone, while one that cannot be read just then is still the
+// removed one.
+TEST_F(PrefsTest, AWaitingRemovalTakesAwayOnlyWhatItRemoved) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  const std::vector<std::pair<const char*, bool>> cases = {{"put back by hand", true},
+                                                           {"unreadable for a moment", false}};
+  for (const auto& [label, byHand] : cases) {
+    SCOPED_TRACE(label);
+    const SmallDisk disk(Prefs::Folder());
+    if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+    Prefs::UseFolder(Prefs::Folder());
+    ASSERT_TRUE(Prefs::Write("Save", "finished"));
+    ASSERT_TRUE(disk.MakeReadOnly());
+    Prefs::Remove("Save");
+    log.TakeErrors();
+    ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+    if (byHand) {
+      temp.Write("data/game/Save.json", "restored");
+      EXPECT_TRUE(Prefs::Write("Profile", "paid"));
+    } else {
+      const pid_t child = fork();
+      if (child == 0) {
+        alarm(10);
+        if (!FailCalls(SYS_read, EIO)) _exit(3);
+        const bool wrote = Prefs::Write("Profile", "paid");
+        log.lines.clear();
+        _exit(wrote ? 0 : 1);
+      }
+      int status = -1;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "this machine does not let the test filter calls";
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    Prefs::UseFolder(Prefs::Folder());
+    EXPECT_EQ(Prefs::Read("Save"), byHand ? std::optional<std::string>("restored") : std::nullopt);
+    EXPECT_EQ(Prefs::Read("Profile"), "paid");
+    log.lines.clear();
+  }
+}
+
+// A folder that is taken away while a removal waits is not where the save went: nothing is saved
+// until that folder is back, and then the removal is done there.
+TEST_F(PrefsTest, AWaitingRemovalIsNotDoneByAFolderThatWentAway) {
+  const SmallDisk disk(temp.Path("disk"));
+  if (!disk.IsMounted()) GTEST_SKIP() << kCannotMount;
+  const std::string folder = Prefs::Folder();
+  const auto attach = [&] {
+    return mount(temp.Path("disk").c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  };
+  fs::create_directories(folder);
+  ASSERT_TRUE(attach());
+  Prefs::UseFolder(folder);
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  ASSERT_TRUE(disk.MakeReadOnly());
+  Prefs::Remove("Save");
+  log.TakeErrors();
+  ASSERT_EQ(umount2(folder.c_str(), MNT_DETACH), 0);
+  ASSERT_EQ(mount(nullptr, temp.Path("disk").c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+
+  EXPECT_FALSE(Prefs::Write("Profile", "paid"));
+  EXPECT_EQ(log.TakeErrors(),
+            std::vector<std::string>{
+                "could not save " + folder + "/Profile.json: " + folder +
+                "/Save.json could neither be removed nor noted as removed (the save folder is "
+                "no longer the one it was)"});
+  EXPECT_FALSE(fs::exists(folder + "/Profile.json"));
+
+  ASSERT_TRUE(attach());
+  EXPECT_TRUE(Prefs::Write("Profile", "paid"));
+  log.lines.clear();
+  Prefs::UseFolder(folder);
+  EXPECT_FALSE(Prefs::Has("Save"));
+  EXPECT_EQ(Prefs::Read("Profile"), "paid");
+  umount2(folder.c_str(), MNT_DETACH);
+}
+
 // A note names what the removed text held, not where it lay, so it holds in a copy of the folder
 // on another disk; a text written later reads, even one of the same bytes.
 TEST_F(PrefsTest, ANoteHoldsInACopyOfTheFolder) {
@@ -301,6 +375,25 @@ TEST_F(PrefsTest, ANoteHoldsInACopyOfTheFolder) {
   EXPECT_FALSE(fs::exists(copy + "/Save.json.removed"));
 }
 
+// A note that cannot be taken away once its removal is over hides nothing in this run.
+TEST_F(PrefsTest, ANoteThatCannotBeTakenAwayHidesNoNewText) {
+  const std::string path = Prefs::Folder() + "/Save.json";
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  {
+    const Undeletable pinned(path);
+    if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
+    Prefs::Remove("Save");
+    log.TakeErrors();
+  }
+  const Undeletable pinned(path + ".removed");
+  ASSERT_TRUE(pinned.Marked());
+  ASSERT_TRUE(Prefs::Write("Save", "finished"));
+  EXPECT_EQ(log.lines, std::vector<std::string>{"could not remove " + path +
+                                                ".removed: Operation not permitted"});
+  log.lines.clear();
+  EXPECT_EQ(Prefs::Read("Save"), "finished");
+}
+
 // Notes of the older form named the disk and the file's number; they still hold where the file
 // has stayed.
 TEST_F(PrefsTest, AnOlderNoteStillHolds) {
@@ -313,6 +406,8 @@ TEST_F(PrefsTest, AnOlderNoteStillHolds) {
                          status.st_mtim.tv_sec * 1'000'000'000ull + status.st_mtim.tv_nsec));
   Prefs::UseFolder(Prefs::Folder());
   EXPECT_FALSE(Prefs::Has("Save"));
+  // Written anew, so that a copy keeps it.
+  EXPECT_TRUE(temp.Read("data/game/Save.json.removed").starts_with("text 8 "));
   ASSERT_TRUE(Prefs::Write("Save", "next game"));
   Prefs::UseFolder(Prefs::Folder());
   EXPECT_EQ(Prefs::Read("Save"), "next game");
@@ -334,11 +429,13 @@ TEST_F(PrefsTest, WhatStandsInTheNotesPlaceIsKeptAside) {
       {"garbage", [&] { std::ofstream(note) << "\x01garbage"; }},
   };
   std::ofstream(temp.Path("outside")) << "private";
+  fs::create_directories(Prefs::Folder());
   for (const auto& [label, place] : oddities) {
     SCOPED_TRACE(label);
     Prefs::UseFolder(Prefs::Folder());
-    ASSERT_TRUE(Prefs::Write("Save", "finished"));
+    // A write only ever takes away a note, not what stands in its place.
     place();
+    ASSERT_TRUE(Prefs::Write("Save", "finished"));
     const fs::file_type type = fs::symlink_status(note).type();
     {
       const Undeletable pinned(path);
@@ -381,7 +478,7 @@ TEST_F(PrefsTest, ANewTextThatLandedEndsTheRemovalWhateverTheFlush) {
     // The folder is the first that a write opens, so it takes the lowest free number.
     const int folder = open("/dev/null", O_RDONLY);
     close(folder);
-    if (!FailFlushesOf(folder)) _exit(3);
+    if (!FailCalls(SYS_fsync, EIO, folder)) _exit(3);
     const bool wrote = Prefs::Write("Save", "next game");
     const bool told = log.TakeErrors().size() == 1;
     _exit(wrote ? 1 : !told ? 2 : Prefs::Read("Save") != "next game" ? 5 : 0);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -161,8 +162,13 @@ struct Store : Service {
     bool noted = false;
   };
   std::map<std::string, Removal, std::less<>> removed;
+  // Paths whose removal is over although its note could not be taken away: the note is not read
+  // again in this run.
+  std::set<std::string, std::less<>> spent;
   Claim claim = Claim::NotYet;
   Descriptor lock;
+  // The folder as it was claimed, so that one put in its place since is told apart.
+  std::optional<std::pair<dev_t, ino_t>> claimed;
   int drafts = 0;
 };
 
@@ -199,6 +205,12 @@ void RemoveStaleDrafts(const std::string& folder) {
   }
 }
 
+std::optional<std::pair<dev_t, ino_t>> FolderIdentity(const std::string& folder) {
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
 // Claims the folder for this copy of the program, at the first use of the store. The lock lives
 // as long as the store, and is given back by the system however the program ends.
 Store::Claim ClaimFolder() {
@@ -206,6 +218,7 @@ Store::Claim ClaimFolder() {
   if (store.claim != Store::Claim::NotYet) return store.claim;
   std::error_code folderError;
   fs::create_directories(store.folder, folderError);
+  store.claimed = FolderIdentity(store.folder);
   const std::string path = fs::path(store.folder) / kLockName;
   // Read only, since a lock needs no more, and a file open for writing would keep the disk from
   // being made read only. Never blocking, for a pipe put in its place would wait for a writer.
@@ -447,36 +460,74 @@ std::optional<RemovedMark> MarkOf(const std::string& path, std::string& why) {
   return PlaceMark::Of(status);
 }
 
-// Whether the file found at the path is the one that the mark names.
-bool Matches(const RemovedMark& mark, const std::string& path, const struct stat& found) {
+// Whether the file found at the path is the one that the mark names; nothing where it cannot be
+// told, since the file cannot be read just then.
+std::optional<bool> Matches(const RemovedMark& mark, const std::string& path,
+                            const struct stat& found) {
   if (const auto* place = std::get_if<PlaceMark>(&mark)) return PlaceMark::Of(found) == *place;
   const auto& text = std::get<TextMark>(mark);
   if (!S_ISREG(found.st_mode) || static_cast<uint64_t>(found.st_size) != text.size) return false;
-  std::optional<std::string> held = ReadWhole(path);
-  return held && HashOf(*held) == text.hash;
+  const std::optional<std::string> held = ReadWhole(path);
+  if (!held) return std::nullopt;
+  return HashOf(*held) == text.hash;
+}
+
+// Notes of earlier versions named where the file lay, which a copy of the folder does not keep:
+// one that still names the file is written anew, to name what it holds.
+void RenewNote(const std::string& path, Store::Removal& removal) {
+  std::string why;
+  const std::optional<RemovedMark> mark = MarkOf(path, why);
+  if (!mark || !std::holds_alternative<TextMark>(*mark) || !MaySave(path)) return;
+  const std::string note = NoteOf(path);
+  try {
+    WriteDraft(
+        note, [&](const Descriptor& draft) { draft.Write(NoteText(*mark)); },
+        [&](const std::string& draft) { fs::rename(draft, note); });
+    removal.mark = mark;
+  } catch (const std::system_error&) {
+  }
 }
 
 // Whether the file found at `path` (none where it could not be looked at) is one that could not be
-// removed. A note left by an earlier run is looked for until one is found, then remembered.
+// removed; one that cannot be read just then is taken to be. A note left by an earlier run is
+// looked for until one is found, then remembered.
 bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
   Store& store = TheStore();
   auto known = store.removed.find(path);
   if (known == store.removed.end()) {
+    if (store.spent.contains(path)) return false;
     std::optional<RemovedMark> mark = ReadNote(NoteOf(path));
     if (!mark) return false;
     known = store.removed.emplace(path, Store::Removal{mark, true}).first;
+    if (found && std::holds_alternative<PlaceMark>(*mark) &&
+        Matches(*mark, path, *found).value_or(false)) {
+      RenewNote(path, known->second);
+    }
   }
   const std::optional<RemovedMark>& mark = known->second.mark;
-  return !mark || (found && Matches(*mark, path, *found));
+  return !mark || (found && Matches(*mark, path, *found).value_or(true));
 }
 
 // Once a new text stands at the path, or none, the failed removal no longer matters. Only a note
 // is taken away: whatever else stands in its place is no business of this.
 void ForgetRemoval(const std::string& path) {
-  TheStore().removed.erase(path);
+  Store& store = TheStore();
+  store.removed.erase(path);
   const std::string note = NoteOf(path);
   if (ReadNote(note) && unlink(note.c_str()) != 0 && errno != ENOENT) {
+    store.spent.insert(path);
     Log::Alert(LogLevel::Warning, fmt::format("could not remove {}: {}", note, Reason(errno)));
+  }
+}
+
+// The removal of `path` has landed, but a folder that is not flushed may bring the file back
+// after a crash.
+void FlushRemoval(const std::string& path) {
+  try {
+    Descriptor(TheStore().folder, O_RDONLY | O_DIRECTORY).Flush();
+  } catch (const std::system_error& error) {
+    Log::Alert(LogLevel::Error, fmt::format("removed {}, but could not flush its folder: {}", path,
+                                            error.code().message()));
   }
 }
 
@@ -509,6 +560,14 @@ std::optional<Unnoted> NoteRemoval(const std::string& path, Store::Removal& remo
   const std::string note = NoteOf(path);
   try {
     ClearPlaceOfNote(note);
+  } catch (const std::system_error& error) {
+    why = error.code().message();
+    return Unnoted{fmt::format("could not note {}: what stands there is no note, and could not be "
+                               "kept aside: {}",
+                               note, why),
+                   why};
+  }
+  try {
     WriteDraft(
         note, [&](const Descriptor& draft) { draft.Write(NoteText(*removal.mark)); },
         [&](const std::string& draft) { fs::rename(draft, note); });
@@ -524,6 +583,7 @@ std::optional<Unnoted> NoteRemoval(const std::string& path, Store::Removal& remo
 // be left beside it, for later runs too, until a new text takes its place. Until the note is
 // left, nothing else is saved.
 void TakeAsRemoved(const std::string& path, int error) {
+  TheStore().spent.erase(path);
   Store::Removal& removal = TheStore().removed[path];
   removal = {};
   const std::optional<Unnoted> unnoted = NoteRemoval(path, removal);
@@ -546,14 +606,24 @@ std::optional<std::string> SettleRemovals(const std::string& writing) {
       ++at;
       continue;
     }
+    // A missing file says nothing of a folder that has gone away since.
+    if (FolderIdentity(store.folder) != store.claimed) {
+      return fmt::format(
+          "{} could neither be removed nor noted as removed (the save folder is no "
+          "longer the one it was)",
+          path);
+    }
     struct stat status {};
     const bool found = lstat(path.c_str(), &status) == 0;
-    // A text that has taken its place since is not the one that was removed.
-    const bool replaced = found && removal.mark && !Matches(*removal.mark, path, status);
+    // A text that has taken its place since is not the one that was removed; one that cannot be
+    // read just then may still be.
+    const std::optional<bool> same =
+        found && removal.mark ? Matches(*removal.mark, path, status) : std::optional(true);
+    const bool replaced = same.has_value() && !*same;
     if (replaced || unlink(path.c_str()) == 0 || errno == ENOENT) {
       if (!replaced) {
         Log::Alert(LogLevel::Warning, fmt::format("{} could be removed now", path));
-        Attempt("remove", path, [&] { Descriptor(store.folder, O_RDONLY | O_DIRECTORY).Flush(); });
+        FlushRemoval(path);
       }
       ++at;
       ForgetRemoval(path);
@@ -577,6 +647,8 @@ void Prefs::UseFolder(std::string folder) {
   store.frozen.clear();
   store.removed.clear();
   store.lock = {};
+  store.claimed.reset();
+  store.spent.clear();
   store.claim = Store::Claim::NotYet;
 }
 
@@ -615,18 +687,16 @@ bool Prefs::Write(std::string_view key, std::string_view text) {
     Log::Alert(LogLevel::Error, fmt::format("could not save {}: {}", path, *unsettled));
     return false;
   }
-  // Once the text has landed, whatever the flush after it says.
-  bool landed = false;
-  const bool written = Attempt("save", path, [&] {
+  return Attempt("save", path, [&] {
     WriteDraft(
         path, [&](const Descriptor& draft) { draft.Write(text); },
         [&](const std::string& draft) {
           fs::rename(draft, path);
-          landed = true;
+          // Once the text has landed, whatever the flush after it says; and before that flush,
+          // which then keeps the note's removal too.
+          ForgetRemoval(path);
         });
   });
-  if (landed) ForgetRemoval(path);
-  return written;
 }
 
 void Prefs::Remove(std::string_view key) {
@@ -639,7 +709,7 @@ void Prefs::Remove(std::string_view key) {
   if (!MaySave(path)) return;
   if (unlink(path.c_str()) != 0 && errno != ENOENT) return TakeAsRemoved(path, errno);
   ForgetRemoval(path);
-  Attempt("remove", path, [&] { Descriptor(Folder(), O_RDONLY | O_DIRECTORY).Flush(); });
+  FlushRemoval(path);
 }
 
 void Prefs::KeepDamaged(std::string_view key) {

@@ -28,10 +28,11 @@ std::optional<std::string> Read(std::string_view key);
 bool Write(std::string_view key, std::string_view text);
 // A file that the disk will not let go is taken as removed from then on, until a write replaces
 // it: for the rest of the run, and for later runs too through a note beside it
-// (<key>.json.removed), which names what the file holds. Where the note cannot be left either,
-// each later write of another key first tries again to remove the file, or else to note it, and
-// is refused while neither can be done, so that a later run never finds the file beside what was
-// saved after its removal. The log says which.
+// (<key>.json.removed), which names what the file holds (where it lies, if it cannot be read).
+// Whatever else stands where the note goes is kept aside first. Where the note cannot be left
+// either, each later write of another key first tries again to remove the file, or else to note
+// it, and is refused while neither can be done, so that a later run never finds the file beside
+// what was saved after its removal. The log says which.
 void Remove(std::string_view key);
 // Keeps the stored text under a name of its own, <key>.json.damaged-<n>, and says so in one line.
 // A text kept once is not kept again. Where no copy can be made, the key is frozen.
