@@ -96,6 +96,17 @@ class PrefsTest : public SceneTest {
                                        "there would not be noticed"});
   }
 
+  // Saves "finished", then removes it while the disk will not let it go, so that it is noted.
+  // Returns false where the test cannot make it undeletable.
+  bool EndAGameThatCannotBeRemoved() {
+    EXPECT_TRUE(Prefs::Write("Save", "finished"));
+    const Undeletable pinned(Prefs::Folder() + "/Save.json");
+    if (!pinned.Marked()) return false;
+    Prefs::Remove("Save");
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    return true;
+  }
+
   TempFolder temp;
 };
 
@@ -220,14 +231,12 @@ TEST_F(PrefsTest, ARemovalThatCannotBeNotedIsSettledBeforeAnythingElseIsSaved) {
     // What becomes of the save once the disk takes writes again.
     const char* settled;
   };
-  const auto remount = [] {
-    ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
-  };
   const Refusal refusals[] = {
       {"an undeletable save on a full disk", true, [](const SmallDisk& disk) { disk.Fill(); },
        [](const SmallDisk& disk) { disk.Empty(); }, "No space left on device", "noted as removed"},
       {"a read-only disk", false, [](const SmallDisk& disk) { ASSERT_TRUE(disk.MakeReadOnly()); },
-       [&](const SmallDisk&) { remount(); }, "Read-only file system", "removed"},
+       [](const SmallDisk& disk) { ASSERT_TRUE(disk.MakeWritable()); }, "Read-only file system",
+       "removed"},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.label);
@@ -285,7 +294,7 @@ TEST_F(PrefsTest, AWaitingRemovalTakesAwayOnlyWhatItRemoved) {
     ASSERT_TRUE(disk.MakeReadOnly());
     Prefs::Remove("Save");
     log.TakeErrors();
-    ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+    ASSERT_TRUE(disk.MakeWritable());
     if (byHand) {
       temp.Write("data/game/Save.json", "restored");
       EXPECT_TRUE(Prefs::Write("Profile", "paid"));
@@ -329,15 +338,19 @@ TEST_F(PrefsTest, AWaitingRemovalIsNotDoneByAFolderThatWentAway) {
   Prefs::Remove("Save");
   log.TakeErrors();
   ASSERT_EQ(umount2(folder.c_str(), MNT_DETACH), 0);
-  ASSERT_EQ(mount(nullptr, temp.Path("disk").c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+  ASSERT_TRUE(disk.MakeWritable());
 
-  EXPECT_FALSE(Prefs::Write("Profile", "paid"));
-  EXPECT_EQ(log.TakeErrors(),
-            std::vector<std::string>{
-                "could not save " + folder + "/Profile.json: " + folder +
-                "/Save.json could neither be removed nor noted as removed (the save folder is "
-                "no longer the one it was)"});
-  EXPECT_FALSE(fs::exists(folder + "/Profile.json"));
+  // Not even a new text of the removed key itself.
+  for (const char* key : {"Profile", "Save"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(Prefs::Write(key, "new"));
+    EXPECT_EQ(log.TakeErrors(),
+              std::vector<std::string>{fmt::format(
+                  "could not save {}/{}.json: {}/Save.json could neither be removed nor noted as "
+                  "removed (the save folder is no longer the one it was)",
+                  folder, key, folder)});
+    EXPECT_FALSE(fs::exists(fmt::format("{}/{}.json", folder, key)));
+  }
 
   ASSERT_TRUE(attach());
   EXPECT_TRUE(Prefs::Write("Profile", "paid"));
@@ -352,13 +365,7 @@ TEST_F(PrefsTest, AWaitingRemovalIsNotDoneByAFolderThatWentAway) {
 // on another disk; a text written later reads, even one of the same bytes.
 TEST_F(PrefsTest, ANoteHoldsInACopyOfTheFolder) {
   const std::string path = Prefs::Folder() + "/Save.json";
-  ASSERT_TRUE(Prefs::Write("Save", "finished"));
-  {
-    const Undeletable pinned(path);
-    if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
-    Prefs::Remove("Save");
-    log.TakeErrors();
-  }
+  if (!EndAGameThatCannotBeRemoved()) GTEST_SKIP() << kCannotMarkUndeletable;
   const SmallDisk other(temp.Path("other"));
   if (!other.IsMounted()) GTEST_SKIP() << kCannotMount;
   const std::string copy = temp.Path("other/game");
@@ -378,13 +385,7 @@ TEST_F(PrefsTest, ANoteHoldsInACopyOfTheFolder) {
 // A note that cannot be taken away once its removal is over hides nothing in this run.
 TEST_F(PrefsTest, ANoteThatCannotBeTakenAwayHidesNoNewText) {
   const std::string path = Prefs::Folder() + "/Save.json";
-  ASSERT_TRUE(Prefs::Write("Save", "finished"));
-  {
-    const Undeletable pinned(path);
-    if (!pinned.Marked()) GTEST_SKIP() << kCannotMarkUndeletable;
-    Prefs::Remove("Save");
-    log.TakeErrors();
-  }
+  if (!EndAGameThatCannotBeRemoved()) GTEST_SKIP() << kCannotMarkUndeletable;
   const Undeletable pinned(path + ".removed");
   ASSERT_TRUE(pinned.Marked());
   ASSERT_TRUE(Prefs::Write("Save", "finished"));
@@ -721,7 +722,7 @@ TEST_F(PrefsTest, AReadOnlyDiskLeavesEveryFileAsItIs) {
   EXPECT_EQ(Prefs::Read("Save"), std::nullopt);
   EXPECT_EQ(Prefs::Read("Broken"), "{broken");
   // The disk may come back, but not what could not be kept.
-  ASSERT_EQ(mount(nullptr, Prefs::Folder().c_str(), nullptr, MS_REMOUNT, nullptr), 0);
+  ASSERT_TRUE(disk.MakeWritable());
   EXPECT_TRUE(Prefs::Write("Save", "new"));
   EXPECT_EQ(Prefs::Read("Save"), "new");
   EXPECT_FALSE(Prefs::Write("Broken", "{}"));

@@ -122,10 +122,11 @@ void AddTargets(GuideForm& form) {
 // A hand's picture, from its fingertip, and the ring about the fingertip that swells as it presses.
 constexpr Place kHandPicture{{21, -71}, {160, 160}};
 constexpr float kTouchRadius = 38, kTouchLine = 8, kTouchSwell = 1.6f;
-// How far the gestures take the fingertips from where they rest: the stick's hand from side to side
-// and down, the jump button's hand back from its tap.
+// How far the gestures take the fingertips from where they rest: the stick's hand from side to
+// side,
 constexpr float kSwing = 130;
-// No further than keeps the hand, which hangs below its fingertip, above the screen's edge.
+// and down, no further than keeps the hand, which hangs below its fingertip, above the screen's
+// edge; the jump button's hand back from its tap.
 constexpr Vec2 kPulled{0, -64};
 constexpr Vec2 kTapFrom{24, -36};
 

@@ -158,6 +158,15 @@ void AddSpecialUpgrades(GameForm& form, Node& status) {
   form.SPSkillDetailHolder = details;
 }
 
+// A rect as it lies on the screen, in pixels, with room for a line drawn across its edge.
+Bounds OnScreen(const UiRect& rect) {
+  constexpr float kEdge = 3;
+  const Vec2 half = (rect.BoundsIn(Canvas::Current().GetNode()).Size() / 2 + Vec2{kEdge, kEdge}) *
+                    Canvas::PixelsPerUnit();
+  const Vec2 at = rect.ScreenCenter();
+  return {at - half, at + half};
+}
+
 }  // namespace
 
 std::string_view SpecialUpgradePicture(UpgradeType type) {
@@ -182,14 +191,6 @@ RobotOnScreen SeeRobot() {
   const float reach = player.HUD().GetNode().IsActiveInHierarchy() ? kRingsReach : kBodyReach;
   const Vec2 middle = camera.WorldToScreen(robot);
   return {middle, Distance(camera.WorldToScreen(robot + Vec3{reach, 0, 0}), middle)};
-}
-
-Bounds OnScreen(const UiRect& rect) {
-  constexpr float kEdge = 3;
-  const Vec2 half = (rect.BoundsIn(Canvas::Current().GetNode()).Size() / 2 + Vec2{kEdge, kEdge}) *
-                    Canvas::PixelsPerUnit();
-  const Vec2 at = rect.ScreenCenter();
-  return {at - half, at + half};
 }
 
 bool IsBehind(const Bounds& box, Vec2 middle, float reach) {

@@ -21,16 +21,14 @@ inline constexpr Color kHudPlate = Palette::kNavy.WithAlpha(0.82f);
 Node& AddBarBed(Node& parent, std::string name, const Place& bar);
 
 // The robot as it is drawn now: its middle on the screen, and how far from there it may be drawn,
-// in pixels. While its rings are shown that is as far as any of them can reach, since they are
-// how the player reads its hit points, charges and kills; otherwise it is its body.
+// in pixels. While its rings are shown that is as far as its gauges reach, since they are how the
+// player reads its hit points, charges and kills; otherwise it is its body.
 struct RobotOnScreen {
   Vec2 middle;
   float reach = 0;
 };
 RobotOnScreen SeeRobot();
 
-// A rect as it lies on the screen, in pixels, with room for a line drawn across its edge.
-Bounds OnScreen(const UiRect& rect);
 // Whether a round thing on the screen, such as the robot or a boss, lies partly behind the box, or
 // behind what is drawn at or below a node.
 bool IsBehind(const Bounds& box, Vec2 middle, float reach);

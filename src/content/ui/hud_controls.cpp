@@ -82,9 +82,9 @@ void AddJumpButton(GameForm& form, Node& controls) {
 // picture fades so that the robot stays in sight; what it answers to stays the same.
 class GivesWayToTheRobot : public Component {
  public:
-  // How far from its centre a pad may be drawn, its rim included.
   struct Pad {
     Handle<UiRect> rect;
+    // How far from its centre the pad may be drawn, its rim included.
     float reach = 0;
   };
   std::vector<Pad> pads;

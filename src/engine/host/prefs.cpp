@@ -91,7 +91,8 @@ class Descriptor {
 // Tells the text that a removal could not take away from any that takes its place later: by what
 // it holds, its length and a hash of its bytes, so that it holds in a copy of the folder and on a
 // disk attached again. A new text of the same bytes is told apart only because every write
-// forgets the removal.
+// forgets the removal and takes its note away; where the note cannot be taken away, that holds
+// for the rest of the run alone.
 struct TextMark {
   uint64_t size = 0, hash = 0;
   bool operator==(const TextMark&) const = default;
@@ -489,8 +490,8 @@ void RenewNote(const std::string& path, Store::Removal& removal) {
 }
 
 // Whether the file found at `path` (none where it could not be looked at) is one that could not be
-// removed; one that cannot be read just then is taken to be. A note left by an earlier run is
-// looked for until one is found, then remembered.
+// removed; one that cannot be looked at or read just then is taken to be. A note left by an
+// earlier run is looked for until one is found, then remembered.
 bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
   Store& store = TheStore();
   auto known = store.removed.find(path);
@@ -505,7 +506,7 @@ bool IsTakenAsRemoved(const std::string& path, const struct stat* found) {
     }
   }
   const std::optional<RemovedMark>& mark = known->second.mark;
-  return !mark || (found && Matches(*mark, path, *found).value_or(true));
+  return !mark || !found || Matches(*mark, path, *found).value_or(true);
 }
 
 // Once a new text stands at the path, or none, the failed removal no longer matters. Only a note
@@ -599,19 +600,22 @@ void TakeAsRemoved(const std::string& path, int error) {
 // as gone. Returns why not, for the first that still stands.
 std::optional<std::string> SettleRemovals(const std::string& writing) {
   Store& store = TheStore();
+  // Whatever stands at a path of a folder that has gone away since says nothing of the removal;
+  // and a new text of the removed key itself would land beside that folder, not in it.
+  const auto waiting =
+      std::ranges::find_if(store.removed, [](const auto& entry) { return !entry.second.noted; });
+  if (waiting != store.removed.end() && FolderIdentity(store.folder) != store.claimed) {
+    return fmt::format(
+        "{} could neither be removed nor noted as removed (the save folder is no "
+        "longer the one it was)",
+        waiting->first);
+  }
   for (auto at = store.removed.begin(); at != store.removed.end();) {
     const std::string path = at->first;
     Store::Removal& removal = at->second;
     if (removal.noted || path == writing) {
       ++at;
       continue;
-    }
-    // A missing file says nothing of a folder that has gone away since.
-    if (FolderIdentity(store.folder) != store.claimed) {
-      return fmt::format(
-          "{} could neither be removed nor noted as removed (the save folder is no "
-          "longer the one it was)",
-          path);
     }
     struct stat status {};
     const bool found = lstat(path.c_str(), &status) == 0;

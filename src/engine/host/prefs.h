@@ -23,8 +23,9 @@ bool Has(std::string_view key);
 // Nothing when the key is absent, or when its file cannot be read: that is logged, with why, and
 // freezes the key. Of a file of absurd size only the beginning is read.
 std::optional<std::string> Read(std::string_view key);
-// Atomic and durable. Returns whether it succeeded. Nothing is written while a removal stands
-// that could neither be done nor noted (see Remove).
+// Atomic and durable. Returns whether it succeeded. Other keys are not written while a removal
+// stands that could neither be done nor noted (see Remove), nor any key while the folder of such
+// a removal has gone away.
 bool Write(std::string_view key, std::string_view text);
 // A file that the disk will not let go is taken as removed from then on, until a write replaces
 // it: for the rest of the run, and for later runs too through a note beside it
