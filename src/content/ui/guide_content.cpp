@@ -122,11 +122,10 @@ void AddTargets(GuideForm& form) {
 // A hand's picture, from its fingertip, and the ring about the fingertip that swells as it presses.
 constexpr Place kHandPicture{{21, -71}, {160, 160}};
 constexpr float kTouchRadius = 38, kTouchLine = 8, kTouchSwell = 1.6f;
-// How far the gestures take the fingertips from where they rest: the stick's hand from side to
-// side,
+// How far the gestures take the fingertips from where they rest. The stick's hand swings from side
+// to side, and is pulled down no further than keeps the hand, which hangs below its fingertip,
+// above the screen's edge; the jump button's hand comes back from its tap.
 constexpr float kSwing = 130;
-// and down, no further than keeps the hand, which hangs below its fingertip, above the screen's
-// edge; the jump button's hand back from its tap.
 constexpr Vec2 kPulled{0, -64};
 constexpr Vec2 kTapFrom{24, -36};
 
