@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include "engine/small_disk.h"
 #include "engine/undeletable.h"
